@@ -1,0 +1,61 @@
+#pragma once
+// Seams of the windows for everything modal or noisy: message and question boxes, the
+// input box, the open and save dialogs, the print dialog and sounds. Windows call these,
+// never QMessageBox and friends directly; a test installs scripted fakes.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+enum class MeldungsArt { Information, Fehler, Warnung };
+enum class Antwort { Ja, Nein, Abbrechen, Ok };
+
+struct DateiWahl {
+    QString DateiName;
+    int FilterIndex = 1; // 1-based, as the filter list names them
+};
+
+struct DateiDialogOptionen {
+    QString Titel;
+    QString Filter;          // "Beschreibung (*.rtf)|*.rtf|..." pairs joined by '|'
+    int FilterIndex = 1;     // 1-based
+    QString DateiName;       // preset file name (may include a folder)
+    QString StandardEndung;  // appended when the name has none, without the dot
+};
+
+class IDialoge {
+public:
+    virtual ~IDialoge() = default;
+    virtual void Meldung(QWidget* parent, const QString& text, MeldungsArt art = MeldungsArt::Information) = 0;
+    // Yes/No, or Yes/No/Cancel with mitAbbrechen.
+    virtual Antwort Frage(QWidget* parent, const QString& text, bool mitAbbrechen = false) = 0;
+    // The input box: nullopt when cancelled.
+    virtual std::optional<QString> Eingabe(QWidget* parent, const QString& titel, const QString& aufforderung,
+                                           const QString& vorgabe) = 0;
+    virtual std::optional<DateiWahl> Oeffnen(QWidget* parent, const DateiDialogOptionen& optionen) = 0;
+    virtual std::optional<DateiWahl> SpeichernUnter(QWidget* parent, const DateiDialogOptionen& optionen) = 0;
+    // The print dialog: false when cancelled. The printer comes back set up for the job.
+    virtual bool Drucken(QWidget* parent, QPrinter& drucker) = 0;
+    virtual bool DruckerVorhanden() = 0;
+};
+
+class IKlang {
+public:
+    virtual ~IKlang() = default;
+    // Plays a .wav file asynchronously; a missing file or device is silently ignored.
+    virtual void Abspielen(const QString& dateiPfad) = 0;
+    virtual void Piep() = 0;          // the default beep
+    virtual void SystemAsterisk() = 0; // the "asterisk" system sound
+};
+
+namespace Plattform {
+IDialoge& Dialoge();
+void DialogeSetzen(IDialoge* dialoge); // nullptr restores the Qt implementation
+IKlang& Klang();
+void KlangSetzen(IKlang* klang);       // nullptr restores the Qt implementation
+
+// Turns "Text (*.a)|*.a|Alle (*.*)|*.*" into Qt's ";;"-separated filter list.
+QStringList FilterListe(const QString& filter);
+} // namespace Plattform

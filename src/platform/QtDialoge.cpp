@@ -1,0 +1,158 @@
+#include "Dialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+class QtDialoge : public IDialoge {
+public:
+    void Meldung(QWidget* parent, const QString& text, MeldungsArt art) override
+    {
+        const QString titel = QApplication::applicationDisplayName();
+        switch (art) {
+        case MeldungsArt::Fehler: QMessageBox::critical(parent, titel, text); break;
+        case MeldungsArt::Warnung: QMessageBox::warning(parent, titel, text); break;
+        default: QMessageBox::information(parent, titel, text); break;
+        }
+    }
+
+    Antwort Frage(QWidget* parent, const QString& text, bool mitAbbrechen) override
+    {
+        auto knoepfe = QMessageBox::Yes | QMessageBox::No;
+        if (mitAbbrechen)
+            knoepfe |= QMessageBox::Cancel;
+        const auto r = QMessageBox::question(parent, QApplication::applicationDisplayName(), text, knoepfe,
+                                             QMessageBox::Yes);
+        if (r == QMessageBox::Yes)
+            return Antwort::Ja;
+        if (r == QMessageBox::No)
+            return Antwort::Nein;
+        return Antwort::Abbrechen;
+    }
+
+    std::optional<QString> Eingabe(QWidget* parent, const QString& titel, const QString& aufforderung,
+                                   const QString& vorgabe) override
+    {
+        bool ok = false;
+        const QString s = QInputDialog::getText(parent, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
+        if (!ok)
+            return std::nullopt;
+        return s;
+    }
+
+    std::optional<DateiWahl> Oeffnen(QWidget* parent, const DateiDialogOptionen& o) override
+    {
+        return Zeigen(parent, o, QFileDialog::AcceptOpen);
+    }
+
+    std::optional<DateiWahl> SpeichernUnter(QWidget* parent, const DateiDialogOptionen& o) override
+    {
+        return Zeigen(parent, o, QFileDialog::AcceptSave);
+    }
+
+    bool Drucken(QWidget* parent, QPrinter& drucker) override
+    {
+        QPrintDialog dlg(&drucker, parent);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        return dlg.exec() == QDialog::Accepted;
+    }
+
+    bool DruckerVorhanden() override { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+private:
+    static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, QFileDialog::AcceptMode modus)
+    {
+        QFileDialog dlg(parent, o.Titel);
+        dlg.setAcceptMode(modus);
+        dlg.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        const QStringList filter = Plattform::FilterListe(o.Filter);
+        if (!filter.isEmpty()) {
+            dlg.setNameFilters(filter);
+            const int i = o.FilterIndex - 1;
+            if (i >= 0 && i < filter.size())
+                dlg.selectNameFilter(filter.at(i));
+        }
+        if (!o.StandardEndung.isEmpty())
+            dlg.setDefaultSuffix(o.StandardEndung);
+        if (!o.DateiName.isEmpty()) {
+            const QFileInfo fi(o.DateiName);
+            if (fi.path() != QStringLiteral("."))
+                dlg.setDirectory(fi.absolutePath());
+            dlg.selectFile(fi.fileName());
+        }
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return std::nullopt;
+        DateiWahl w;
+        w.DateiName = dlg.selectedFiles().constFirst();
+        w.FilterIndex = std::max<qsizetype>(0, filter.indexOf(dlg.selectedNameFilter())) + 1;
+        return w;
+    }
+};
+
+class QtKlang : public IKlang {
+public:
+    void Abspielen(const QString& dateiPfad) override
+    {
+        if (!QFileInfo::exists(dateiPfad))
+            return;
+        // One effect per file, kept for the life of the program: QSoundEffect plays
+        // asynchronously and simply stays silent when no audio device exists.
+        QSoundEffect*& effekt = FEffekte[dateiPfad];
+        if (!effekt) {
+            effekt = new QSoundEffect(qApp);
+            effekt->setSource(QUrl::fromLocalFile(dateiPfad));
+        }
+        effekt->stop();
+        effekt->play();
+    }
+    void Piep() override { QApplication::beep(); }
+    void SystemAsterisk() override { QApplication::beep(); }
+
+private:
+    QHash<QString, QSoundEffect*> FEffekte;
+};
+
+QtDialoge gQtDialoge;
+IDialoge* gDialoge = nullptr;
+QtKlang* gQtKlang = nullptr;
+IKlang* gKlang = nullptr;
+} // namespace
+
+namespace Plattform {
+IDialoge& Dialoge() { return gDialoge ? *gDialoge : gQtDialoge; }
+void DialogeSetzen(IDialoge* dialoge) { gDialoge = dialoge; }
+IKlang& Klang()
+{
+    if (gKlang)
+        return *gKlang;
+    if (!gQtKlang)
+        gQtKlang = new QtKlang;
+    return *gQtKlang;
+}
+void KlangSetzen(IKlang* klang) { gKlang = klang; }
+
+QStringList FilterListe(const QString& filter)
+{
+    // Pairs of description and pattern; Qt shows the description, which already names the
+    // pattern, and reads the pattern from it in brackets.
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList liste;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        QString beschreibung = teile.at(i);
+        const QString muster = QString(teile.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!beschreibung.contains(QLatin1Char('(')))
+            beschreibung += QStringLiteral(" (") + muster + QLatin1Char(')');
+        liste << beschreibung;
+    }
+    return liste;
+}
+} // namespace Plattform

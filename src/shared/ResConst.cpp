@@ -1,0 +1,64 @@
+#include "ResConst.h"
+
+#include <algorithm>
+
+namespace {
+struct Eintrag {
+    int Nummer;
+    const char16_t* Text;
+};
+
+constexpr Eintrag Tabelle[] = {
+#include "ResConstTexte.inc"
+};
+
+const Eintrag* Finden(int nummer)
+{
+    const auto* it = std::lower_bound(std::begin(Tabelle), std::end(Tabelle), nummer,
+                                      [](const Eintrag& e, int n) { return e.Nummer < n; });
+    return (it != std::end(Tabelle) && it->Nummer == nummer) ? it : nullptr;
+}
+} // namespace
+
+namespace ResConst {
+
+std::array<QString, 2> EinAusTexte;
+std::array<QString, 2> SuchstringMeldungen;
+std::array<QString, 2> SchreibTastenTexte;
+std::array<QString, 2> AenderungenSpeichernTexte;
+std::array<TastenName, 4> TastenNamen;
+std::array<QString, 3> DateiArtTexte;
+std::array<QString, 2> VergleichEndeTexte;
+std::array<QString, 2> MarkenEntfernenFragen;
+std::array<QString, 2> MarkenEntferntMeldungen;
+std::array<QString, 6> ErgebnisTexte;
+std::array<QString, 4> TextEndeMeldungen;
+std::array<QString, 3> VergleichTastenTexte;
+
+QString Text(int nummer)
+{
+    const Eintrag* e = Finden(nummer);
+    return e ? QString::fromUtf16(e->Text) : QString();
+}
+
+bool HatText(int nummer) { return Finden(nummer) != nullptr; }
+
+void TexteFuellen()
+{
+    EinAusTexte = {Text(65149), Text(65148)};
+    SuchstringMeldungen = {Text(65136), Text(65137)};
+    SchreibTastenTexte = {Text(65139), Text(65140)};
+    AenderungenSpeichernTexte = {Text(65141), Text(65142)};
+    TastenNamen = {TastenName{QChar(8), Text(65115)}, TastenName{QChar(' '), Text(65116)},
+                   TastenName{QChar(13), Text(65117)}, TastenName{QChar(9), Text(65118)}};
+    DateiArtTexte = {Text(65095), Text(65096), Text(65097)};
+    VergleichEndeTexte = {Text(65098), Text(65099)};
+    MarkenEntfernenFragen = {Text(65041), Text(65042)};
+    // Index 0 is the comment-mark message, index 1 the error-mark one.
+    MarkenEntferntMeldungen = {Text(65071), Text(65040)};
+    ErgebnisTexte = {QString(), Text(65054), Text(65055), Text(65024), Text(65025), Text(65026)};
+    TextEndeMeldungen = {Text(65066), Text(65067), Text(65068), Text(65069)};
+    VergleichTastenTexte = {Text(65057), Text(65058), Text(65059)};
+}
+
+} // namespace ResConst

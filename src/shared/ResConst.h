@@ -1,0 +1,39 @@
+#pragma once
+// The program's message table: numbered German texts, looked up by number, and the twelve
+// text arrays picked by an index. Texts 65027 to 65039 hold nothing.
+#include <QString>
+#include <QChar>
+#include <array>
+
+namespace ResConst {
+
+constexpr int ErsteNummer = 65024;
+constexpr int LetzteNummer = 65167;
+
+// The text with this number; an empty string for a number without text.
+QString Text(int nummer);
+// True when the number holds a text.
+bool HatText(int nummer);
+
+struct TastenName {
+    QChar Zeichen;
+    QString Name;
+};
+
+// Filled by TexteFuellen() at start-up; read-only afterwards.
+extern std::array<QString, 2> EinAusTexte;            // [false]=Aus, [true]=Ein
+extern std::array<QString, 2> SuchstringMeldungen;    // [search began at start/end]
+extern std::array<QString, 2> SchreibTastenTexte;     // [clock timer running]
+extern std::array<QString, 2> AenderungenSpeichernTexte; // [SpeichernUnterS]
+extern std::array<TastenName, 4> TastenNamen;         // backspace, blank, CR, tab
+extern std::array<QString, 3> DateiArtTexte;
+extern std::array<QString, 2> VergleichEndeTexte;     // [VergleichenS]
+extern std::array<QString, 2> MarkenEntfernenFragen;  // [menu tag: 0 comments, 1 errors]
+extern std::array<QString, 2> MarkenEntferntMeldungen;// [menu tag]
+extern std::array<QString, 6> ErgebnisTexte;          // index 1..5; element 0 is unused and empty
+extern std::array<QString, 4> TextEndeMeldungen;
+extern std::array<QString, 3> VergleichTastenTexte;
+
+void TexteFuellen();
+
+} // namespace ResConst

@@ -1,0 +1,67 @@
+#include "Fakes.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+FakeDialoge::FakeDialoge() { Plattform::DialogeSetzen(this); }
+FakeDialoge::~FakeDialoge() { Plattform::DialogeSetzen(nullptr); }
+
+void FakeDialoge::Meldung(QWidget*, const QString& text, MeldungsArt) { Meldungen << text; }
+
+Antwort FakeDialoge::Frage(QWidget*, const QString& text, bool)
+{
+    Fragen << text;
+    return Antworten.isEmpty() ? Antwort::Abbrechen : Antworten.dequeue();
+}
+
+std::optional<QString> FakeDialoge::Eingabe(QWidget*, const QString& titel, const QString&, const QString&)
+{
+    EingabeTitel << titel;
+    return Eingaben.isEmpty() ? std::nullopt : Eingaben.dequeue();
+}
+
+std::optional<DateiWahl> FakeDialoge::Oeffnen(QWidget*, const DateiDialogOptionen& optionen)
+{
+    OeffnenAufrufe << optionen;
+    return OeffnenWahlen.isEmpty() ? std::nullopt : OeffnenWahlen.dequeue();
+}
+
+std::optional<DateiWahl> FakeDialoge::SpeichernUnter(QWidget*, const DateiDialogOptionen& optionen)
+{
+    SpeichernAufrufe << optionen;
+    return SpeichernWahlen.isEmpty() ? std::nullopt : SpeichernWahlen.dequeue();
+}
+
+bool FakeDialoge::Drucken(QWidget*, QPrinter& drucker)
+{
+    ++DruckAufrufe;
+    if (DruckPdf.isEmpty())
+        return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(DruckPdf);
+    return true;
+}
+
+FakeKlang::FakeKlang() { Plattform::KlangSetzen(this); }
+FakeKlang::~FakeKlang() { Plattform::KlangSetzen(nullptr); }
+void FakeKlang::Abspielen(const QString& dateiPfad) { Gespielt << QFileInfo(dateiPfad).fileName(); }
+
+FakeUhr::FakeUhr() { Uhr::QuelleSetzen(this); }
+FakeUhr::~FakeUhr() { Uhr::QuelleSetzen(nullptr); }
+
+FakeZeitgeber* FakeZeitgeber::Letzter = nullptr;
+
+void FakeZeitgeber::Installieren()
+{
+    Uhr::ZeitgeberFabrikSetzen([](QObject* parent) -> Zeitgeber* {
+        auto* z = new FakeZeitgeber(parent);
+        Letzter = z;
+        return z;
+    });
+}
+
+void FakeZeitgeber::Entfernen()
+{
+    Uhr::ZeitgeberFabrikSetzen(nullptr);
+    Letzter = nullptr;
+}

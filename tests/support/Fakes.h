@@ -1,0 +1,89 @@
+#pragma once
+// Scripted stand-ins for the seams: a test queues the answers of boxes and dialogs, sets
+// the clock and fires the timer by hand, and reads back what was shown and played.
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class FakeDialoge : public IDialoge {
+public:
+    FakeDialoge();  // installs itself
+    ~FakeDialoge() override; // restores the Qt dialogs
+
+    // Scripted answers, taken in order. An empty queue answers Abbrechen / cancel.
+    QQueue<Antwort> Antworten;
+    QQueue<std::optional<QString>> Eingaben;
+    QQueue<std::optional<DateiWahl>> OeffnenWahlen;
+    QQueue<std::optional<DateiWahl>> SpeichernWahlen;
+    // The print dialog: when set, the printer is pointed at this PDF file and the job runs.
+    QString DruckPdf;
+    bool DruckerDa = true;
+
+    // What was asked and shown.
+    QStringList Meldungen;
+    QStringList Fragen;
+    QStringList EingabeTitel;
+    QList<DateiDialogOptionen> OeffnenAufrufe;
+    QList<DateiDialogOptionen> SpeichernAufrufe;
+    int DruckAufrufe = 0;
+
+    void Meldung(QWidget*, const QString& text, MeldungsArt) override;
+    Antwort Frage(QWidget*, const QString& text, bool mitAbbrechen) override;
+    std::optional<QString> Eingabe(QWidget*, const QString& titel, const QString& aufforderung,
+                                   const QString& vorgabe) override;
+    std::optional<DateiWahl> Oeffnen(QWidget*, const DateiDialogOptionen& optionen) override;
+    std::optional<DateiWahl> SpeichernUnter(QWidget*, const DateiDialogOptionen& optionen) override;
+    bool Drucken(QWidget*, QPrinter& drucker) override;
+    bool DruckerVorhanden() override { return DruckerDa; }
+};
+
+class FakeKlang : public IKlang {
+public:
+    FakeKlang();
+    ~FakeKlang() override;
+    QStringList Gespielt; // file names without folder
+    int Pieps = 0;
+    int Asterisks = 0;
+    void Abspielen(const QString& dateiPfad) override;
+    void Piep() override { ++Pieps; }
+    void SystemAsterisk() override { ++Asterisks; }
+};
+
+class FakeUhr : public ITickQuelle {
+public:
+    FakeUhr();
+    ~FakeUhr() override;
+    std::uint32_t Tick = 1000;
+    QDateTime Zeit = QDateTime(QDate(2028, 1, 3), QTime(10, 0, 0));
+    std::uint32_t TickCount() override { return Tick; }
+    QDateTime Jetzt() override { return Zeit; }
+    // Moves tick and wall clock on together.
+    void Weiter(std::uint32_t ms)
+    {
+        Tick += ms;
+        Zeit = Zeit.addMSecs(ms);
+    }
+};
+
+class FakeZeitgeber : public Zeitgeber {
+public:
+    using Zeitgeber::Zeitgeber;
+    void Starten(int intervallMs) override { FAktiv = true; Intervall = intervallMs; ++Starts; }
+    void Stoppen() override { FAktiv = false; }
+    bool Aktiv() const override { return FAktiv; }
+    void Feuern() { emit Abgelaufen(); }
+    int Intervall = 0;
+    int Starts = 0;
+    static FakeZeitgeber* Letzter; // the most recently created one
+    static void Installieren();    // every new timer is a FakeZeitgeber from now on
+    static void Entfernen();
+
+private:
+    bool FAktiv = false;
+};
