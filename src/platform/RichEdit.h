@@ -1,0 +1,22 @@
+#pragma once
+// The rich edit's text as the program's routines see it: a line break is one position and
+// is a carriage return. QTextDocument already counts a break as one position; its raw text
+// uses U+2029 (paragraph) and U+2028 (line break), which become CR here. Never use
+// toPlainText(): it turns U+00A0 into a blank.
+#include <QString>
+
+class QTextEdit;
+class QTextDocument;
+
+namespace RichEdit {
+QString Text(const QTextDocument* dokument);
+QString Text(const QTextEdit* editor);
+// Sets plain text (never interpreted as HTML); CR LF, CR and LF all become one break.
+void TextSetzen(QTextEdit* editor, const QString& text);
+// 0-based line and column of a position, counted in the CR-only string.
+struct ZeileSpalte {
+    int Zeile = 0;
+    int Spalte = 0;
+};
+ZeileSpalte Position(const QTextEdit* editor, int position);
+} // namespace RichEdit
