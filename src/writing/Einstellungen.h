@@ -21,5 +21,7 @@ struct TEinstellungen {
     int HintColor = 1;
     QString FontName = QStringLiteral("Arial");
     int FontSize = 12;
+    quint32 FontColor = 0xFF000008u; // the system's window-text colour
+    int FontCharSet = 0;
     int FontStyle = 0;           // 1 italic, 2 bold, 4 underline, 8 strikeout
 };

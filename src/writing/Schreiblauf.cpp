@@ -105,17 +105,6 @@ QString TSchreibLauf::PaarZeile(QChar vorher, QChar aktuell, std::uint32_t inter
     return z;
 }
 
-QString BeschriftungMitWert(const QString& beschriftung, long long wert)
-{
-    qsizetype ende = beschriftung.size();
-    while (ende > 0 && beschriftung.at(ende - 1) == QLatin1Char(' '))
-        --ende;
-    qsizetype anfang = ende;
-    while (anfang > 0 && beschriftung.at(anfang - 1) != QLatin1Char(' '))
-        --anfang;
-    return beschriftung.left(anfang) + QString::number(wert) + QStringLiteral("...");
-}
-
 QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator)
 {
     switch (taste) {

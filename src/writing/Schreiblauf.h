@@ -79,10 +79,6 @@ private:
     long long FBruttoanschlaege = 0;
 };
 
-// Caption of a menu item that shows a value: the caption up to its last word (a run of
-// characters other than the blank), then the value and "...".
-QString BeschriftungMitWert(const QString& beschriftung, long long wert);
-
 // The character(s) one key press gives the editor's character event, by Qt key and the
 // event's text: Backspace 8, Enter 13, Tab 9 (only when the editor takes tabs), Escape 27,
 // Delete and other keys without printable text nothing.

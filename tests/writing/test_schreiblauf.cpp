@@ -213,25 +213,6 @@ private slots:
         QCOMPARE(ZeitAnzeigeText(0), QStringLiteral("Zeit: 0:00"));
     }
 
-    void beschriftung_data()
-    {
-        QTest::addColumn<QString>("vorher");
-        QTest::addColumn<int>("wert");
-        QTest::addColumn<QString>("nachher");
-        QTest::newRow("Zeit") << QStringLiteral("&Zeitintervall = 0...") << 15 << QStringLiteral("&Zeitintervall = 15...");
-        QTest::newRow("Eingabe") << QStringLiteral("Abbruch bei Eingabetaste = 0...") << 3
-                                 << QStringLiteral("Abbruch bei Eingabetaste = 3...");
-        QTest::newRow("wieder") << QStringLiteral("&Zeitintervall = 15...") << 0 << QStringLiteral("&Zeitintervall = 0...");
-        QTest::newRow("ein Wort") << QStringLiteral("Wert") << 7 << QStringLiteral("7...");
-    }
-    void beschriftung()
-    {
-        QFETCH(QString, vorher);
-        QFETCH(int, wert);
-        QFETCH(QString, nachher);
-        QCOMPARE(BeschriftungMitWert(vorher, wert), nachher);
-    }
-
     void tastenZeichen_data()
     {
         QTest::addColumn<int>("taste");
