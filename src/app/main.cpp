@@ -1,11 +1,24 @@
+#include "EinzelInstanz.h"
+#include "Programmstart.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
+    // Date names and message arrays come first: every window formats with them.
+    Programmstart::TexteVorbereiten();
+
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Dokument - Brevantolin V1.31"));
-    w.show();
-    return app.exec();
+    Programmstart::AnwendungEinrichten(app);
+
+    EinzelInstanz instanz(Programmstart::Titel);
+    if (!instanz.ErsteInstanzWerden()) {
+        // A running instance is asked to come to the front; either way this one ends.
+        instanz.Senden("front");
+        return 0;
+    }
+
+    Programmstart::FensterErzeugen(instanz);
+    app.exec();
+    return 0;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers around windows and the desktop that several windows need.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// --- pure (core library) ---
+
+// Every "&" removed, a doubled "&&" included: "O&K" -> "OK".
+QString StripAmpersands(const QString& s);
+
+// True when the caption ends with the title and holds it nowhere earlier. Captions are
+// compared by their first 260 characters only; an empty title matches nothing.
+bool TitelEndetMit(const QString& caption, const QString& title);
+
+// Walks captions in window order and returns the index of the first match, or -1. The first
+// window only starts the walk and is not itself tested.
+int FindWindowByTitleSuffix(const QStringList& captionsInFensterreihenfolge, const QString& title);
+
+// --- windows and desktop (GUI library) ---
+
+// This process's visible top-level windows whose caption ends with the title; nullptr if none.
+QWidget* FindWindowByTitleSuffix(const QString& title);
+
+// Restores a minimised window, raises and activates it. True when it is the active window
+// at the end (a window manager may refuse focus stealing).
+bool ForceForegroundWindow(QWidget* fenster);
+
+// Opens a document, web or mail link, or starts a program, never through a shell: links go to
+// the desktop's handler, programs are started with an argument list. Returns a value above 32
+// on success, 2 when the file does not exist, 31 when nothing could open it.
+int ShellExecuteFile(QWidget* fenster, const QString& fileName, const QString& params, const QString& dir,
+                     const QString& verb, int showCmd);
+
+// The default beep; always true.
+bool StandardTonAusgeben();
+// The "asterisk" system sound, asynchronously; true when it was started.
+bool SternchenTonAusgeben();
