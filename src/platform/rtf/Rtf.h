@@ -1,0 +1,47 @@
+#pragma once
+// Our own RTF reader and writer. The reader turns any RTF into plain text and never crashes:
+// it works without recursion, keeps at most RtfMaxTiefe group states and allocates no more
+// than the input's size in text. The writer sets a whole text in one font.
+#include <QByteArray>
+#include <QString>
+
+// The font every RTF file the program writes is set in (the display font).
+struct RtfSchrift {
+    QString Name;
+    int Groesse = 10; // points
+    bool Fett = false, Kursiv = false, Unterstrichen = false, Durchgestrichen = false;
+    quint32 Farbe = 0; // 0xRRGGBB
+};
+
+// Groups nested deeper than this are skipped (their text is lost) and the read reports it.
+constexpr int RtfMaxTiefe = 1000;
+
+struct RtfLeseErgebnis {
+    QString Text;   // paragraphs joined by CR LF
+    QString Fehler; // empty when the whole document could be read
+};
+
+// Reading rules:
+// - Text is read from the first "{" up to the brace that closes it; anything after is ignored,
+//   a missing closing brace (a truncated file) is not an error.
+// - \par, \sect, \page and \row end a paragraph, \line breaks a line: each becomes CR LF,
+//   except a paragraph end at the very end of the document (every paragraph of an RTF file
+//   ends in one, the last included).
+// - \tab and a raw tab give a tab; \cell gives a tab between the cells of a row.
+// - \'hh is a byte in the document's code page (\ansicpgN, \ansi, \mac, \pc, \pca; default
+//   Windows-1252), and so is a raw byte above 7F; consecutive bytes are decoded together.
+// - \uN gives the UTF-16 unit N (negative N counts from 65536) and skips the next \ucN
+//   characters (the fallback); a group boundary ends that skip.
+// - \~ no-break space, \_ no-break hyphen, \- (optional hyphen) nothing, \\ \{ \} the character;
+//   \emdash, \endash, \bullet, the quote words and the space words their characters.
+// - Skipped with all their groups: every destination marked \*, the font and colour tables,
+//   stylesheet, info, pictures, objects, field instructions, headers, footers, footnotes,
+//   list numbers and other tables; \binN skips N raw bytes. A field shows its result.
+// - Raw CR and LF are ignored. Unknown control words are ignored.
+RtfLeseErgebnis RtfLesen(const QByteArray& rtf);
+inline QString RtfZuText(const QByteArray& rtf) { return RtfLesen(rtf).Text; }
+
+// A valid RTF document of the text in one font (schrift may be null: Arial 10 pt, black).
+// Every line break (CR LF, CR or LF) ends a paragraph; RtfZuText gives the text back with
+// CR LF breaks. Windows-1252 characters are written as \'hh, all others as \uN.
+QByteArray TextZuRtf(const QString& text, const RtfSchrift* schrift);

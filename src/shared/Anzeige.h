@@ -1,0 +1,87 @@
+#pragma once
+// The program-wide display colour and display font, the two measures every layout is built
+// from, and the steps every window's layout shares:
+//   SchriftartZuweisen  colour and font onto the window's controls,
+//   SchalterEinrichten  status bar and button sizes, window as large as the screen,
+//   FensterEinrichten   centre the window on the screen,
+//   ActiveControl / SetActiveControl  note the focused control before a dialog, restore it after.
+// Windows have member methods of the same names that call these; inside such a member call
+// the free function with "::", e.g. ::SchriftartZuweisen(this).
+#include "shared/AnzeigeWerte.h"
+#include "shared/Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Holds the display colour and font for the whole program. Only the writing window changes
+// them; Geaendert tells every listener that one of them changed.
+class TAnzeige : public QObject {
+    Q_OBJECT
+public:
+    static TAnzeige& Instanz();
+
+    TColor Farbe() const { return FFarbe; }
+    void FarbeSetzen(TColor farbe);
+    const TSchrift& Schrift() const { return FSchrift; }
+    void SchriftSetzen(const TSchrift& schrift);
+    // Back to the values the program starts with ("MS Sans Serif" 8 points on white).
+    void Zuruecksetzen();
+
+signals:
+    void Geaendert();
+
+private:
+    TAnzeige() = default;
+    TColor FFarbe = Hintergrund::Farbe(1);
+    TSchrift FSchrift;
+};
+
+inline TColor AnzeigeFarbe() { return TAnzeige::Instanz().Farbe(); }
+inline const TSchrift& AnzeigeSchrift() { return TAnzeige::Instanz().Schrift(); }
+
+// --- conversions ---
+// System colours are resolved through the application palette (window text, window, ...).
+QColor AlsQColor(TColor farbe);
+TColor AlsTColor(const QColor& farbe);
+QFont AlsQFont(const TSchrift& schrift);
+// Takes name, size and style from a font (a font dialog's choice); colour and character set stay.
+void SchriftAusQFont(TSchrift& schrift, const QFont& font);
+
+// --- measures ---
+// Height of one line of the font plus what the control's kind adds: one-line edit 8,
+// push button 12, status bar 6, radio group (group box) 8, anything else (nullptr) 0.
+int ControlHeightForFont(const QFont& font, const QWidget* control = nullptr);
+// Width of the text followed by one blank.
+int TextWidthForFont(const QFont& font, const QString& s);
+Layout::ControlArt ControlArtVon(const QWidget* control);
+
+// --- the shared layout steps ---
+QSize BildschirmGroesse(); // primary screen, pixels
+QRect Arbeitsbereich();    // primary screen without panels and docks
+
+// Labels, edits, list boxes, group boxes, status bars and text editors get the colour as
+// background and the whole font with its colour; buttons get the font's name, size and style
+// and keep their own colours; everything else is left alone.
+void SchriftartZuweisen(QWidget* fenster, const TSchrift& schrift, TColor farbe);
+// The same with the display colour and font.
+void SchriftartZuweisen(QWidget* fenster);
+// Status bars one line plus 6 pixels high, push buttons one line plus 12 high and knopfBreite
+// wide, then the window as large as the screen so that placing controls is never limited by
+// its old size. The window then places its controls, sets its client size and centres itself.
+void SchalterEinrichten(QWidget* fenster, int knopfBreite = Layout::KnopfBreite);
+// The window's final inner size, fixed so the user cannot resize it (fest = false leaves it
+// resizable).
+void ClientGroesseSetzen(QWidget* fenster, QSize client, bool fest = true);
+// Centres the window on the primary screen (Layout::FensterZentrieren).
+void FensterEinrichten(QWidget* fenster);
+
+// The control of the window that has (or last had) the focus; nullptr when none.
+QWidget* ActiveControl(QWidget* fenster);
+// Clears the window's focus, then gives it to the noted control if that is visible and can
+// take it. With nothing noted the window ends with no focused control.
+void SetActiveControl(QWidget* fenster, QWidget* merkActiveControl);

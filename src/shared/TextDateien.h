@@ -1,0 +1,42 @@
+#pragma once
+// Reading and writing the text documents the windows open and save: plain text in three
+// encodings and RTF (through our own reader and writer), plus the search the find commands
+// run on a copy of the text, and the temporary folder and files.
+#include "platform/rtf/Rtf.h"
+
+#include <QString>
+
+// The form of a text file, one byte.
+enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, tffRtf = 3, tffUtf8 = 4 };
+
+// The form of a file from its first four bytes; 0 when it cannot be opened or read.
+quint8 DetectTextFileFormat(const QString& fileName);
+
+// Loads any of the forms as plain text: RTF with CR LF between paragraphs; text decoded by its
+// byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line
+// (the last one included) followed by CR LF. Throws DateiFehler when the file cannot be
+// read or is not readable RTF; format is the detected form even then.
+void LoadTextFileEx(const QString& fileName, quint8& format, QString& text);
+void LoadTextFile(const QString& fileName, QString& text);
+
+// Saves the text in the given form (0 counts as ANSI): lines end in CR LF, the last one
+// included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and
+// UTF-16 LE with their marks, RTF in the given font. Written to a temporary file beside the
+// target and renamed over it, so a failed save leaves the old file as it was; throws
+// DateiFehler on failure.
+void SaveTextFile(const QString& fileName, const QString& text, quint8 format,
+                  const RtfSchrift* schrift = nullptr);
+
+// The text search of a rich edit: the first occurrence of muster at or after start within
+// laenge positions (-1: to the end), or -1. A line break (CR LF, CR or LF) counts as one
+// position, the CR of the editor's text. ganzesWort wants no letter, digit or "_" on
+// either side of the hit.
+int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein,
+               bool ganzesWort, int laenge = -1);
+
+// The system's temporary folder, with a trailing "/".
+QString GetTempDirectory();
+// A file name in the temporary folder from the prefix (its first three characters) and the
+// number: "<prefix><hex number>.TMP". With unique 0 a name not yet taken is chosen and the
+// empty file is created (exclusively, readable only by the user); empty when that fails.
+QString MakeTempFileName(const QString& prefix, quint32 unique);

@@ -1,0 +1,293 @@
+// Text files: format detection, exact bytes of every save form, loading of every form and
+// line-break kind, failed loads and saves, the editor search and the temporary files.
+#include "platform/DateiFehler.h"
+#include "shared/TextDateien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+class TestTextDateien : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FDir;
+
+    QString Pfad(const QString& name) const { return FDir.filePath(name); }
+    QString Schreiben(const QString& name, const QByteArray& daten) const
+    {
+        QFile f(Pfad(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
+            qFatal("fixture not written");
+        return f.fileName();
+    }
+    static QByteArray Lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void formatErkennen_data()
+    {
+        QTest::addColumn<QByteArray>("kopf");
+        QTest::addColumn<int>("format");
+        QTest::newRow("leer") << QByteArray() << int(tffAnsi);
+        QTest::newRow("ein Byte {") << QByteArray("{") << int(tffAnsi);
+        QTest::newRow("zwei Bytes kein Kennzeichen") << QByteArray("ab") << int(tffAnsi);
+        QTest::newRow("UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBFx") << int(tffUtf8);
+        QTest::newRow("nur UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBF") << int(tffUtf8);
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0", 4) << int(tffUnicode);
+        QTest::newRow("nur FF FE") << QByteArray("\xFF\xFE") << int(tffUnicode);
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0a", 4) << int(tffUnicode);
+        QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0", 4) << int(tffUnicode);
+        QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF", 4) << int(tffUnicode);
+        QTest::newRow("RTF") << QByteArray("{\\rtf1 a}") << int(tffRtf);
+        QTest::newRow("RTF nur drei Bytes") << QByteArray("{\\r") << int(tffRtf);
+        QTest::newRow("grosses R") << QByteArray("{\\Rtf1") << int(tffAnsi);
+        QTest::newRow("UTF-8 ohne Kennzeichen") << QByteArray("\xC3\xA4") << int(tffAnsi);
+        QTest::newRow("Nullbytes") << QByteArray("\0\0\0\0", 4) << int(tffAnsi);
+    }
+    void formatErkennen()
+    {
+        QFETCH(QByteArray, kopf);
+        QFETCH(int, format);
+        QCOMPARE(int(DetectTextFileFormat(Schreiben(QStringLiteral("erkennen"), kopf))), format);
+    }
+
+    void formatErkennenUnlesbar()
+    {
+        QCOMPARE(int(DetectTextFileFormat(Pfad(QStringLiteral("fehlt.txt")))), int(tffUnreadable));
+        QCOMPARE(int(DetectTextFileFormat(FDir.path())), int(tffUnreadable));
+        QTest::ignoreMessage(QtWarningMsg, "QFSFileEngine::open: No file name specified");
+        QCOMPARE(int(DetectTextFileFormat(QString())), int(tffUnreadable));
+    }
+
+    void speichernBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString ab = QStringLiteral("a\rb");
+        QTest::newRow("ANSI, einzelnes CR") << ab << int(tffAnsi) << QByteArray("a\r\nb\r\n");
+        QTest::newRow("Code 0 wie ANSI") << ab << int(tffUnreadable) << QByteArray("a\r\nb\r\n");
+        QTest::newRow("ANSI, LF und Schluss-CRLF") << QStringLiteral("a\nb\r\n") << int(tffAnsi) << QByteArray("a\r\nb\r\n");
+        QTest::newRow("ANSI, leere Zeile in der Mitte") << QStringLiteral("a\r\n\r\nb") << int(tffAnsi) << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("ANSI, nur ein Umbruch") << QStringLiteral("\r") << int(tffAnsi) << QByteArray("\r\n");
+        QTest::newRow("ANSI leer") << QString() << int(tffAnsi) << QByteArray();
+        QTest::newRow("ANSI Umlaute und Euro") << QStringLiteral(u"ä€ß") << int(tffAnsi) << QByteArray("\xE4\x80\xDF\r\n");
+        QTest::newRow("ANSI nicht darstellbar") << QStringLiteral(u"ł😀z") << int(tffAnsi) << QByteArray("??z\r\n");
+        QTest::newRow("UTF-8") << QStringLiteral(u"ä\rb") << int(tffUtf8) << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\nb\r\n");
+        QTest::newRow("UTF-8 leer") << QString() << int(tffUtf8) << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("UTF-16") << QStringLiteral(u"ä\r") << int(tffUnicode)
+                                << QByteArray("\xFF\xFE\xE4\0\r\0\n\0", 8);
+        QTest::newRow("UTF-16 leer") << QString() << int(tffUnicode) << QByteArray("\xFF\xFE");
+        QTest::newRow("UTF-16 Ersatzpaar") << QStringLiteral(u"😀") << int(tffUnicode)
+                                           << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0", 10);
+    }
+    void speichernBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(QByteArray, bytes);
+        const QString pfad = Pfad(QStringLiteral("bytes.txt"));
+        SaveTextFile(pfad, text, quint8(format));
+        QCOMPARE(Lesen(pfad), bytes);
+    }
+
+    void laden_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("LF") << QByteArray("a\nb") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("CR") << QByteArray("a\rb\r") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("gemischt, leere Zeilen") << QByteArray("a\n\r\r\nb") << int(tffAnsi)
+                                                << QStringLiteral("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("LF CR sind zwei Umbrueche") << QByteArray("a\n\rb") << int(tffAnsi) << QStringLiteral("a\r\n\r\nb\r\n");
+        QTest::newRow("leer") << QByteArray() << int(tffAnsi) << QString();
+        QTest::newRow("ANSI 1252") << QByteArray("\x80\xE4\x81") << int(tffAnsi) << QStringLiteral(u"€ä\u0081\r\n");
+        QTest::newRow("UTF-8 ohne Kennzeichen als ANSI") << QByteArray("\xC3\xA4") << int(tffAnsi) << QStringLiteral(u"Ã¤\r\n");
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA4\nb") << int(tffUtf8) << QStringLiteral(u"ä\r\nb\r\n");
+        QTest::newRow("nur UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBF") << int(tffUtf8) << QString();
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\xE4\0\n\0b\0", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\nb\r\n");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0\xE4\0\r", 6) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0\xE4\0\0\0", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
+        QTest::newRow("RTF") << QByteArray("{\\rtf1\\ansi a\\par b\\par}") << int(tffRtf) << QStringLiteral("a\r\nb");
+    }
+    void laden()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        quint8 gelesen = 99;
+        QString t = QStringLiteral("alt");
+        LoadTextFileEx(Schreiben(QStringLiteral("laden"), bytes), gelesen, t);
+        QCOMPARE(int(gelesen), format);
+        QCOMPARE(t, text);
+    }
+
+    void speichernUndLaden_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("ANSI") << int(tffAnsi);
+        QTest::newRow("UTF-16") << int(tffUnicode);
+        QTest::newRow("RTF") << int(tffRtf);
+        QTest::newRow("UTF-8") << int(tffUtf8);
+    }
+    void speichernUndLaden()
+    {
+        QFETCH(int, format);
+        const QString text = QStringLiteral(u"Grüße, {Welt} \\ 100 €\r\n\r\n\tzweite Zeile – Ende\r\n");
+        const QString pfad = Pfad(QStringLiteral("rund"));
+        SaveTextFile(pfad, text, quint8(format));
+        quint8 gelesen = 0;
+        QString t;
+        LoadTextFileEx(pfad, gelesen, t);
+        QCOMPARE(int(gelesen), format);
+        QCOMPARE(t, text);
+    }
+
+    void ladenFehler_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("format");
+        QTest::newRow("fehlt") << QStringLiteral("gibt-es-nicht.txt") << int(tffUnreadable);
+        QTest::newRow("Ordner") << QString() << int(tffUnreadable);
+        QTest::newRow("kein RTF nach {\\r") << QStringLiteral("kaputt.rtf") << int(tffRtf);
+    }
+    void ladenFehler()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, format);
+        Schreiben(QStringLiteral("kaputt.rtf"), "{\\rx 5}");
+        const QString pfad = datei.isEmpty() ? FDir.path() : Pfad(datei);
+        quint8 gelesen = 99;
+        QString text = QStringLiteral("alt");
+        try {
+            LoadTextFileEx(pfad, gelesen, text);
+            QFAIL("no error raised");
+        } catch (const DateiFehler& e) {
+            QCOMPARE(e.DateiName(), pfad);
+            QVERIFY(e.Text().contains(pfad));
+        }
+        QCOMPARE(int(gelesen), format);
+        QVERIFY(text.isEmpty());
+    }
+
+    void fehlgeschlagenesSpeichernLaesstDateiStehen_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("ANSI") << int(tffAnsi);
+        QTest::newRow("RTF") << int(tffRtf);
+    }
+    void fehlgeschlagenesSpeichernLaesstDateiStehen()
+    {
+        // A file-size limit makes the write fail half-way, for root as well.
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("alt.txt"));
+        SaveTextFile(pfad, QStringLiteral("alter Text"), tffAnsi);
+        rlimit alt {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+        rlimit klein = alt;
+        klein.rlim_cur = 4096;
+        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+        QString gemeldet;
+        try {
+            SaveTextFile(pfad, QString(100000, QLatin1Char('x')), quint8(format));
+        } catch (const DateiFehler& e) {
+            gemeldet = e.DateiName();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, signalVorher);
+        QCOMPARE(gemeldet, pfad);
+        QCOMPARE(Lesen(pfad), QByteArray("alter Text\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.txt")});
+    }
+
+    void speichernInFehlendenOrdner()
+    {
+        const QString pfad = Pfad(QStringLiteral("fehlt/datei.txt"));
+        QVERIFY_THROWS_EXCEPTION(DateiFehler, SaveTextFile(pfad, QStringLiteral("x"), tffRtf));
+        QVERIFY(!QFileInfo::exists(pfad));
+    }
+
+    void suchen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("grossKlein");
+        QTest::addColumn<bool>("ganzesWort");
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("position");
+        QTest::newRow("einfach") << "abc abc" << "abc" << 0 << true << false << -1 << 0;
+        QTest::newRow("ab Start") << "abc abc" << "abc" << 1 << true << false << -1 << 4;
+        QTest::newRow("Start am Treffer") << "abc abc" << "abc" << 4 << true << false << -1 << 4;
+        QTest::newRow("nicht gefunden") << "abc" << "x" << 0 << true << false << -1 << -1;
+        QTest::newRow("leeres Muster") << "abc" << "" << 0 << true << false << -1 << -1;
+        QTest::newRow("Start hinter dem Ende") << "abc" << "a" << 9 << true << false << -1 << -1;
+        QTest::newRow("negativer Start") << "abc" << "a" << -5 << true << false << -1 << 0;
+        QTest::newRow("Gross/klein beachtet") << "Abc abc" << "abc" << 0 << true << false << -1 << 4;
+        QTest::newRow("Gross/klein egal") << "xÄBC" << "äbc" << 0 << false << false << -1 << 1;
+        QTest::newRow("ganzes Wort") << "abcd abc" << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort Ziffer daneben") << "abc1 abc" << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort Umlaut daneben") << "äabc abc." << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort fehlt") << "abcd" << "abc" << 0 << true << true << -1 << -1;
+        QTest::newRow("CR LF zaehlt eins") << "a\r\nb\r\nc" << "c" << 0 << true << false << -1 << 4;
+        QTest::newRow("Umbruch im Muster") << "a\r\nb" << "a\rb" << 0 << true << false << -1 << 0;
+        QTest::newRow("innerhalb der Laenge") << "abcabc" << "abc" << 1 << true << false << 5 << 3;
+        QTest::newRow("ueber die Laenge hinaus") << "abcabc" << "abc" << 1 << true << false << 4 << -1;
+    }
+    void suchen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, muster);
+        QFETCH(int, start);
+        QFETCH(bool, grossKlein);
+        QFETCH(bool, ganzesWort);
+        QFETCH(int, laenge);
+        QFETCH(int, position);
+        QCOMPARE(TextSuchen(text, muster, start, grossKlein, ganzesWort, laenge), position);
+    }
+
+    void tempDateien()
+    {
+        const QString dir = GetTempDirectory();
+        QVERIFY(dir.endsWith(QLatin1Char('/')));
+        QVERIFY(QFileInfo(dir).isDir());
+
+        const QString a = MakeTempFileName(QStringLiteral("BV1"), 0);
+        const QString b = MakeTempFileName(QStringLiteral("BV1"), 0);
+        QVERIFY(!a.isEmpty());
+        QVERIFY(a != b);
+        for (const QString& name : {a, b}) {
+            const QFileInfo info(name);
+            QCOMPARE(info.absolutePath(), QDir::cleanPath(dir));
+            QVERIFY(info.fileName().startsWith(QLatin1String("BV1")));
+            QVERIFY(info.fileName().endsWith(QLatin1String(".TMP")));
+            QCOMPARE(info.size(), 0);
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(name).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0600);
+            QFile::remove(name);
+        }
+
+        const QString fest = MakeTempFileName(QStringLiteral("BV1x/../y"), 0x1A2B);
+        QCOMPARE(fest, dir + QStringLiteral("BV11A2B.TMP"));
+        QVERIFY(!QFileInfo::exists(fest));
+        QCOMPARE(MakeTempFileName(QStringLiteral("a/b"), 0x12345), dir + QStringLiteral("a_b2345.TMP"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextDateien)
+#include "test_textdateien.moc"
