@@ -286,7 +286,12 @@ void TProtokollForm::PopupZeigen(QWidget* feld, QMenu* popup, const QPoint& pos)
 bool TProtokollForm::eventFilter(QObject* objekt, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && (objekt == Edit || objekt == RichEdit1 || objekt == RichEdit2)) {
-        EditEnter(static_cast<QWidget*>(objekt));
+        // A field is entered when the focus moves to it from elsewhere in the window, not
+        // again when the window is activated or a popup closes.
+        if (objekt != FBetretenesFeld) {
+            FBetretenesFeld = static_cast<QWidget*>(objekt);
+            EditEnter(FBetretenesFeld);
+        }
     } else if (event->type() == QEvent::KeyPress && (objekt == RichEdit1 || objekt == RichEdit2)) {
         // The fields are read-only: a typed character only beeps.
         const auto* k = static_cast<QKeyEvent*>(event);
@@ -512,6 +517,12 @@ void TProtokollForm::showEvent(QShowEvent* event)
     }
     CaretAuf(RichEdit2, 0);
     QDialog::showEvent(event);
+}
+
+void TProtokollForm::hideEvent(QHideEvent* event)
+{
+    FBetretenesFeld = nullptr;
+    QDialog::hideEvent(event);
 }
 
 void TProtokollForm::SchriftartZuweisen()

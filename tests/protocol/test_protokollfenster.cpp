@@ -1,9 +1,11 @@
 // The result-protocol window offscreen, with the dialogs scripted.
 #include "Fakes.h"
 #include "ProtokollTesthilfen.h"
+#include "ScreenReaderFakes.h"
 
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
+#include "screenreader/DispatchSRD.h"
 #include "shared/ResConst.h"
 
 #include <QAction>
@@ -431,6 +433,44 @@ private slots:
         f.show();
         QCOMPARE(f.focusWidget(), f.RichEdit2);
         QCOMPARE(f.RichEdit1->textCursor().position(), 0);
+    }
+
+    void ansagen()
+    {
+        FakeFensterSuche fenster;
+        fenster.JawsStarten();
+        FakeJaws jaws;
+        ScreenReader().Load();
+        {
+            TProtokollForm f;
+            RunUebergeben(f, QStringLiteral("/tmp/F"));
+            jaws->Gesprochen.clear();
+            QVERIFY(Aktiv(f)); // after a run the view has the focus
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("T&asten/Wörter/Blöcke").remove(QLatin1Char('&'))});
+
+            // A right click on the general information focuses it before its popup opens.
+            jaws->Gesprochen.clear();
+            emit f.RichEdit1->customContextMenuRequested(QPoint(5, 5));
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Allgemeine Infos")});
+            f.findChild<QMenu*>(QStringLiteral("Re1Popup"))->close();
+
+            // Typing in the title announces it again and marks the protocol as changed.
+            f.Edit->setFocus();
+            f.MenuProtokolldateiSpeichern->setEnabled(false);
+            jaws->Gesprochen.clear();
+            QTest::keyClick(f.Edit, Qt::Key_X);
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Titel:")});
+            QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+
+            // A view change brings the focus to the view; once there, it announces nothing more.
+            jaws->Gesprochen.clear();
+            f.MenuSortierenWoerterUnveraendert->trigger();
+            QVERIFY(f.RichEdit2->hasFocus());
+            f.MenuSortierenWoerterAlphaAuf->trigger();
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Tasten/Wörter/Blöcke")});
+        }
+        ScreenReader().Unload();
+        ComZustand::AllesBeenden();
     }
 
     void tempDateiWirdGeloescht()
