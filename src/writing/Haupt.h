@@ -154,6 +154,7 @@ private:
     void UhrAbgleichen();
     void GroesseFestlegen();
     void TextKorrigieren();
+    void NachModalemFensterAktivieren();
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
     bool IstMenueKuerzel(const QKeySequence& taste) const;
@@ -177,7 +178,6 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
-    int FHintergrundNr = 1;
     QPointer<QWidget> MerkActiveControl;
 };
 
