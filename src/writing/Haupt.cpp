@@ -93,6 +93,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
     connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
 
+    ZwischenablagePruefen();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ZwischenablagePruefen();
+        BearbeitenAktualisieren();
+    });
+
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
         {ui->MenuDateiSpeichern, &TForm1::MenuDateiSpeichernClick},
@@ -466,27 +472,31 @@ QString TForm1::StatusText(int panel) const { return FPanel[panel]->text(); }
 
 void TForm1::MenuesAktualisieren() { MenuesAktualisieren(FLauf.UhrLaeuft()); }
 
-namespace {
-MenueEingaben EditorEingaben(const QTextEdit* editor, bool laeuft, bool korrektur)
+MenueEingaben TForm1::EditorEingaben(bool laeuft) const
 {
     MenueEingaben e;
     e.Laeuft = laeuft;
-    e.Korrektur = korrektur;
-    e.HatText = !editor->document()->isEmpty();
-    e.HatAuswahl = editor->textCursor().hasSelection();
-    e.KannRueckgaengig = editor->document()->isUndoAvailable();
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    e.ZwischenablageText = daten && daten->hasText();
+    e.Korrektur = Korrektur();
+    e.HatText = !RichEdit->document()->isEmpty();
+    e.HatAuswahl = RichEdit->textCursor().hasSelection();
+    e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
+    e.ZwischenablageText = FZwischenablageText;
+    e.SchonGesucht = SchonGesuchtS;
+    e.SchonErsetzt = SchonErsetztS;
     return e;
 }
-} // namespace
+
+void TForm1::ZwischenablagePruefen()
+{
+    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
+    // is a round trip to the clipboard's owner.
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    FZwischenablageText = daten && daten->hasText();
+}
 
 void TForm1::MenuesAktualisieren(bool laeuft)
 {
-    MenueEingaben eingaben = EditorEingaben(RichEdit, laeuft, Korrektur());
-    eingaben.SchonGesucht = SchonGesuchtS;
-    eingaben.SchonErsetzt = SchonErsetztS;
-    const MenueZustand m = MenueZustandBerechnen(eingaben);
+    const MenueZustand m = MenueZustandBerechnen(EditorEingaben(laeuft));
     ui->MenuBearbeiten->menuAction()->setVisible(m.BearbeitenSichtbar);
     ui->MenuEinstellungen->menuAction()->setVisible(m.EinstellungenSichtbar);
     ui->MenuHilfe->menuAction()->setVisible(m.HilfeSichtbar);
@@ -496,13 +506,7 @@ void TForm1::MenuesAktualisieren(bool laeuft)
     BearbeitenSetzen(m);
 }
 
-void TForm1::BearbeitenAktualisieren()
-{
-    MenueEingaben eingaben = EditorEingaben(RichEdit, FLauf.UhrLaeuft(), Korrektur());
-    eingaben.SchonGesucht = SchonGesuchtS;
-    eingaben.SchonErsetzt = SchonErsetztS;
-    BearbeitenSetzen(MenueZustandBerechnen(eingaben));
-}
+void TForm1::BearbeitenAktualisieren() { BearbeitenSetzen(MenueZustandBerechnen(EditorEingaben(FLauf.UhrLaeuft()))); }
 
 void TForm1::BearbeitenSetzen(const MenueZustand& m)
 {
@@ -531,6 +535,7 @@ void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
 void TForm1::MenuBearbeitenKopierenClick()
 {
     RichEdit->copy();
+    ZwischenablagePruefen();
     BearbeitenAktualisieren(); // paste follows the clipboard
 }
 void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
