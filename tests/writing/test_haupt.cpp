@@ -1,13 +1,12 @@
 // The writing window driven offscreen with key events, the scripted clock and timer, and
 // scripted boxes: run states, keystroke log, limits, key handling and paste protection.
 #include "Fakes.h"
+#include "Startvorbereitung.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
 #include "shared/Anzeige.h"
-#include "shared/DatumsNamen.h"
 #include "shared/LwHintergrund.h"
-#include "shared/ResConst.h"
 #include "writing/Haupt.h"
 
 #include <QAction>
@@ -87,10 +86,7 @@ public:
 private slots:
     void initTestCase()
     {
-        ResConst::TexteFuellen();
-        DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
-        DatumsNamen::TrimShortDayNameDots();
-        DatumsNamen::ApplyAustrianMonthNames();
+        TexteUndDatumsNamenVorbereiten();
         FakeZeitgeber::Installieren();
     }
     void init()
