@@ -53,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         FPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         FPanel[i]->setFrameShape(QFrame::Panel);
         FPanel[i]->setFrameShadow(QFrame::Sunken);
-        ui->StatusZeile->addWidget(FPanel[i], i == 1 ? 1 : 0);
+        ui->StatusZeile->addWidget(FPanel[i], i == 2 ? 1 : 0);
     }
 
     // The editor's popup menu: each item runs its main-menu twin.

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextEdit>
@@ -148,6 +150,12 @@ private slots:
         QVERIFY(!fenster->findChild<QMenu*>(QStringLiteral("RePopup"))->actions().contains(aktion("RePopupEinfuegen")));
         // The window takes the size of the work area.
         QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
+        fenster->resize(300, 200);
+        QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
+        // Status panels: 22 and 60 hundredths of the width, truncated; the third takes the rest.
+        const int w = fenster->findChild<QStatusBar*>(QStringLiteral("StatusZeile"))->width();
+        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel0"))->width(), w / 100 * 22);
+        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->width(), w / 100 * 60);
     }
 
     void menueBaum_data()
