@@ -1,0 +1,604 @@
+#include "Vergleich.h"
+
+#include "ui_Vergleich.h"
+#include "correction/VergleichLayout.h"
+
+#include "platform/Befehl.h"
+#include "platform/RichEdit.h"
+#include "screenreader/DispatchSRD.h"
+#include "shared/Anzeige.h"
+#include "shared/Formatieren.h"
+#include "shared/TextDateien.h"
+#include "shared/ResConst.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+TVergleichForm* VergleichForm = nullptr;
+
+namespace {
+
+// The name of a file without its folder, as the caption and the labels show it.
+QString DateinamenTeil(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+QString KuerzelText(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
+
+bool LeerGetrimmt(const QString& s) { return s.trimmed().isEmpty(); }
+
+} // namespace
+
+TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::TVergleichForm>())
+{
+    VergleichForm = this;
+    FUi->setupUi(this);
+    setObjectName(QStringLiteral("VergleichForm"));
+    // A fixed-size window: a system menu and a minimise button, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    RichEdit1 = FUi->RichEdit1;
+    RichEdit2 = FUi->RichEdit2;
+    // The template can be read and its caret moved with the keyboard, but not changed.
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    FStatusText = new QLabel(FUi->StatusZeile);
+    FStatusText->setObjectName(QStringLiteral("StatusZeileText"));
+    FStatusText->setAlignment(Qt::AlignCenter);
+    FUi->StatusZeile->addWidget(FStatusText, 1);
+
+    FRePopup = new QMenu(this);
+    FRePopup->setObjectName(QStringLiteral("RePopup"));
+    FRePopup->addActions({FUi->RePopupKopieren, FUi->RePopupAusschneiden, FUi->RePopupEinfuegen});
+    FRePopup->addSeparator();
+    FRePopup->addActions({FUi->RePopupHervorhebungSetzen, FUi->RePopupHervorhebungEntfernen});
+
+    // The help menu is hidden; its item and the hidden twin of "&Wechseln" still answer their
+    // keys, so every action also belongs to the window itself.
+    FUi->MenuHilfe->menuAction()->setVisible(false);
+    addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
+
+    MenuesVerbinden();
+    for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
+                       static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
+        o->installEventFilter(this);
+
+    FormCreate(this);
+}
+
+TVergleichForm::~TVergleichForm()
+{
+    if (VergleichForm == this)
+        VergleichForm = nullptr;
+}
+
+void TVergleichForm::FormCreate(QObject* sender)
+{
+    if (sender) {
+        DialogOeffnen1 = {QString(), QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
+                                                    "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
+                          1, QString(), QStringLiteral("KOR")};
+        DialogOeffnen2 = {QString(), QStringLiteral("Vorlage (*.ORI)|*.ORI|Rich Text Format (*.RTF)|*.RTF|"
+                                                    "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
+                          1, QString(), QStringLiteral("ORI")};
+        DialogSpeichern = {QString(), QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
+                                                     "Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|"),
+                           1, QString(), QStringLiteral("KOR")};
+        DialogEinstLaden = {QString(), QStringLiteral("Einstellungen (*.SET)|*.SET|Alle Dateien (*.*)|*.*|"), 1,
+                            QString(), QStringLiteral("SET")};
+        DialogEinstSpeichern = {QString(), QStringLiteral("Einstellungen (*.SET)|*.SET|"), 1, QString(),
+                                QStringLiteral("SET")};
+        // The value items show their values from the start.
+        SetNettoanschlagsUntergrenze(NettoanschlagsUntergrenze());
+        SetFehlerprozentObergrenze(FehlerprozentObergrenze());
+        for (int i = 1; i <= 3; ++i)
+            SetFehlerZeichenabzug(i, GetFehlerZeichenabzug(i));
+        SetFileName(FFileName);
+    }
+    VergleichFocusSetzenS = true;
+    FSpeichernUnterS = true;
+    FUi->ButtonVerglBeg->setText(ResConst::Text(65080));
+    FUi->ButtonVerglFort->setText(ResConst::Text(65081));
+    FUi->ButtonAutoBeg->setText(ResConst::Text(65082));
+    FUi->ButtonAutoFort->setText(ResConst::Text(65083));
+    RichEdit1->document()->setModified(false);
+    MenuesAktualisieren();
+}
+
+void TVergleichForm::MenuesVerbinden()
+{
+    auto befehl = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, [this, handler] { Befehl::Ausfuehren(this, [&] { handler(); }); });
+    };
+    auto* u = FUi.get();
+    befehl(u->MenuDateienVorlageOeffnen, [this] {
+        MerkActiveControl = FokusSteuerelement();
+        struct Zurueck {
+            TVergleichForm* f;
+            ~Zurueck() { f->SetActiveControl(); }
+        } zurueck{this};
+        VorlagenDateiOeffnen();
+    });
+    befehl(u->MenuDateienKorrekturOeffnen, [this] {
+        MerkActiveControl = FokusSteuerelement();
+        struct Zurueck {
+            TVergleichForm* f;
+            ~Zurueck() { f->SetActiveControl(); }
+        } zurueck{this};
+        KorrekturDateiOeffnen();
+    });
+    befehl(u->MenuDateienSpeichern, [this] { KorrekturSpeichern(); });
+    befehl(u->MenuDateienSpeichernUnter, [this] {
+        if (SpeichernUnterAbfragen())
+            KorrekturSpeichern();
+    });
+    befehl(u->MenuDateienBeenden, [this] { close(); });
+
+    befehl(u->MenuBearbeitenRueckgaengig, [this] { RichEdit1->undo(); });
+    befehl(u->MenuBearbeitenAllesMarkieren, [this] {
+        if (auto* e = EditorMitTag(TagVon(FokusSteuerelement())))
+            e->selectAll();
+    });
+    befehl(u->MenuBearbeitenKopieren, [this] {
+        if (auto* e = EditorMitTag(TagVon(FokusSteuerelement())))
+            e->copy();
+    });
+    befehl(u->MenuBearbeitenAusschneiden, [this] { RichEdit1->cut(); });
+    befehl(u->MenuBearbeitenEinfuegen, [this] { RichEdit1->paste(); });
+    befehl(u->MenuBearbeitenLoeschen, [this] { RichEdit1->textCursor().removeSelectedText(); });
+
+    befehl(u->MenuFensterKorrektur, [this] {
+        RichEdit1->setFocus();
+        MenuesAktualisieren();
+    });
+    befehl(u->MenuFensterVorlage, [this] {
+        RichEdit2->setFocus();
+        MenuesAktualisieren();
+    });
+    befehl(u->MenuFensterWechseln, [this] { Wechseln(); });
+    befehl(u->MenuFensterWechseln2, [this] { Wechseln(); });
+    // The help item does nothing.
+
+    // Each popup item runs its main-menu twin.
+    const std::pair<QAction*, QAction*> zwillinge[] = {
+        {u->RePopupKopieren, u->MenuBearbeitenKopieren},
+        {u->RePopupAusschneiden, u->MenuBearbeitenAusschneiden},
+        {u->RePopupEinfuegen, u->MenuBearbeitenEinfuegen},
+        {u->RePopupHervorhebungSetzen, u->MenuHervorhebungSetzen},
+        {u->RePopupHervorhebungEntfernen, u->MenuHervorhebungEntfernen}};
+    for (const auto& [popup, haupt] : zwillinge)
+        connect(popup, &QAction::triggered, haupt, &QAction::trigger);
+    for (auto* e : {RichEdit1, RichEdit2})
+        connect(e, &QWidget::customContextMenuRequested, this,
+                [this, e](const QPoint& p) { FRePopup->popup(e->viewport()->mapToGlobal(p)); });
+
+    connect(u->ButtonVerglBeg, &QPushButton::clicked, u->MenuAktionNeuBeginnen, &QAction::trigger);
+    connect(u->ButtonVerglFort, &QPushButton::clicked, u->MenuAktionFortsetzen, &QAction::trigger);
+    connect(u->ButtonAutoBeg, &QPushButton::clicked, u->MenuAktionAutomStarten, &QAction::trigger);
+    connect(u->ButtonAutoFort, &QPushButton::clicked, u->MenuAktionAutomFortsetzen, &QAction::trigger);
+
+    connect(RichEdit1, &QTextEdit::textChanged, this, [this] { MenuesAktualisieren(); });
+    connect(RichEdit1->document(), &QTextDocument::modificationChanged, this, [this] { MenuesAktualisieren(); });
+    for (auto* e : {RichEdit1, RichEdit2}) {
+        connect(e, &QTextEdit::cursorPositionChanged, this, [this] { RichEdit1SelectionChange(); });
+        connect(e, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    }
+    if (auto* zwischenablage = QGuiApplication::clipboard())
+        connect(zwischenablage, &QClipboard::dataChanged, this, [this] { MenuesAktualisieren(); });
+}
+
+int TVergleichForm::TagVon(const QObject* objekt)
+{
+    return objekt ? objekt->property("Tag").toInt() : 0;
+}
+
+TVergleichRichEdit* TVergleichForm::EditorMitTag(int tag) const
+{
+    return tag == 1 ? RichEdit1 : tag == 2 ? RichEdit2 : nullptr;
+}
+
+QWidget* TVergleichForm::FokusSteuerelement() const
+{
+    QWidget* w = focusWidget();
+    // The editors' viewports belong to their editors.
+    while (w && w != this && TagVon(w) == 0 && w->parentWidget() && !qobject_cast<const TVergleichRichEdit*>(w))
+        w = w->parentWidget();
+    return (w == this) ? nullptr : w;
+}
+
+void TVergleichForm::SetActiveControl() { ::SetActiveControl(this, MerkActiveControl); }
+
+void TVergleichForm::SetFileName(const QString& wert)
+{
+    FFileName = wert;
+    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateinamenTeil(FFileName), ResConst::Text(65076)}));
+    ZeileSpalteAnzeigen();
+}
+
+void TVergleichForm::SetOriFileName(const QString& wert)
+{
+    FOriFileName = wert;
+    ZeileSpalteAnzeigen();
+}
+
+void TVergleichForm::WertBeschriftungSetzen(QAction* item, const QString& wert)
+{
+    item->setText(Auswertungsgrenzen::BeschriftungMitWert(item->text(), wert));
+}
+
+void TVergleichForm::SetNettoanschlagsUntergrenze(int wert)
+{
+    FGrenzen.SetNettoanschlagsUntergrenze(wert);
+    WertBeschriftungSetzen(FUi->MenuEinstNettoUnter, Auswertungsgrenzen::WertText(FGrenzen.NettoanschlagsUntergrenze()));
+}
+
+void TVergleichForm::SetFehlerprozentObergrenze(long double wert)
+{
+    FGrenzen.SetFehlerprozentObergrenze(wert);
+    WertBeschriftungSetzen(FUi->MenuEinstFpOber, Auswertungsgrenzen::WertText(FGrenzen.FehlerprozentObergrenze()));
+}
+
+void TVergleichForm::SetFehlerZeichenabzug(int index, int wert)
+{
+    QAction* items[] = {nullptr, FUi->MenuEinstF1Zeichenabzug, FUi->MenuEinstF2Zeichenabzug,
+                        FUi->MenuEinstF3Zeichenabzug};
+    if (index < 1 || index > 3)
+        return;
+    FGrenzen.SetFehlerZeichenabzug(index, wert);
+    WertBeschriftungSetzen(items[index], Auswertungsgrenzen::WertText(FGrenzen.GetFehlerZeichenabzug(index)));
+}
+
+void TVergleichForm::ZeileSpalteAnzeigen()
+{
+    const auto zeile = [](const TVergleichRichEdit* e) {
+        return RichEdit::Position(e, e->textCursor().selectionStart());
+    };
+    const RichEdit::ZeileSpalte p1 = zeile(RichEdit1);
+    const RichEdit::ZeileSpalte p2 = zeile(RichEdit2);
+    FUi->LabelRe1->setText(
+        Formatieren::Format(ResConst::Text(65078), {DateinamenTeil(FFileName), p1.Zeile + 1, p1.Spalte + 1}));
+    FUi->LabelRe2->setText(
+        Formatieren::Format(ResConst::Text(65079), {DateinamenTeil(FOriFileName), p2.Zeile + 1, p2.Spalte + 1}));
+}
+
+void TVergleichForm::MenuesAktualisieren()
+{
+    auto* u = FUi.get();
+    QWidget* fokus = FokusSteuerelement();
+    const int tag = TagVon(fokus);
+    const TVergleichRichEdit* editor = EditorMitTag(tag);
+    const QString text = editor ? RichEdit::Text(editor) : QString();
+    const bool korrektur = tag == 1;
+    const bool auswahl = editor && editor->textCursor().hasSelection();
+    const bool textDa = !text.isEmpty();
+    const bool text1Da = !LeerGetrimmt(RichEdit::Text(RichEdit1));
+    const bool text2Da = !LeerGetrimmt(RichEdit::Text(RichEdit2));
+    const QMimeData* ablage = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    const bool ablageText = ablage && ablage->hasText();
+
+    u->MenuBearbeitenHervorhebungenEntfernen->setEnabled(textDa);
+    u->MenuBearbeitenFehlerMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);
+    u->MenuBearbeitenKommentarMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);
+    for (QAction* a : {u->MenuHervorhebungSetzen, u->MenuHervorhebungEntfernen, u->RePopupHervorhebungSetzen,
+                       u->RePopupHervorhebungEntfernen})
+        a->setEnabled(auswahl);
+    u->MenuBearbeitenLoeschen->setEnabled(auswahl && korrektur);
+    u->MenuBearbeitenEinfuegen->setEnabled(ablageText && korrektur);
+    u->RePopupEinfuegen->setEnabled(u->MenuBearbeitenEinfuegen->isEnabled());
+    u->MenuBearbeitenAusschneiden->setEnabled(auswahl && korrektur);
+    u->RePopupAusschneiden->setEnabled(u->MenuBearbeitenAusschneiden->isEnabled());
+    u->MenuBearbeitenKopieren->setEnabled(auswahl);
+    u->RePopupKopieren->setEnabled(auswahl);
+    u->MenuBearbeitenAllesMarkieren->setEnabled(textDa);
+    u->MenuBearbeitenRueckgaengig->setEnabled(korrektur && RichEdit1->document()->isUndoAvailable());
+    u->MenuBearbeitenSuchen->setEnabled(textDa);
+    u->MenuBearbeitenWeitersuchen->setEnabled(textDa && FSchonGesuchtS);
+    u->MenuBearbeitenErsetzen->setEnabled(korrektur && textDa);
+    u->MenuBearbeitenWeiterersetzen->setEnabled(korrektur && textDa && FSchonErsetztS);
+    u->MenuAktionSchreibProtokoll->setEnabled(ProtokollVorhanden());
+    u->MenuAktionAuswertungMitProtokoll->setEnabled(text1Da);
+    u->MenuAktionAuswertungOhneProtokoll->setEnabled(text1Da);
+    u->MenuDateienSpeichern->setEnabled(RichEdit1->document()->isModified());
+    u->MenuDateienDrucken->setEnabled(textDa);
+    const bool vergleichbar = text1Da && text2Da;
+    for (QAction* a : {u->MenuAktionAutomStarten, u->MenuAktionAutomFortsetzen, u->MenuAktionNeuBeginnen,
+                       u->MenuAktionFortsetzen})
+        a->setEnabled(vergleichbar);
+    for (QPushButton* b : {u->ButtonVerglBeg, u->ButtonVerglFort, u->ButtonAutoBeg, u->ButtonAutoFort})
+        b->setEnabled(vergleichbar);
+    u->MenuFensterKorrektur->setChecked(korrektur);
+    u->MenuFensterVorlage->setChecked(!korrektur);
+    for (QAction* a : {u->MenuEinfuegenMarke1, u->MenuEinfuegenMarke2, u->MenuEinfuegenMarke3, u->MenuEinfuegenMarke0})
+        a->setEnabled(korrektur);
+    StatusZeileAktualisieren();
+}
+
+void TVergleichForm::StatusZeileAktualisieren()
+{
+    auto* u = FUi.get();
+    QString text;
+    if (LeerGetrimmt(RichEdit::Text(RichEdit1)))
+        text = Formatieren::Format(ResConst::VergleichTastenTexte[2], {KuerzelText(u->MenuDateienKorrekturOeffnen)});
+    else if (LeerGetrimmt(RichEdit::Text(RichEdit2)))
+        text = Formatieren::Format(ResConst::VergleichTastenTexte[1], {KuerzelText(u->MenuDateienVorlageOeffnen)});
+    else
+        text = Formatieren::Format(ResConst::VergleichTastenTexte[0],
+                                   {KuerzelText(u->MenuAktionFortsetzen), KuerzelText(u->MenuAktionNeuBeginnen)});
+    FStatusText->setText(text);
+}
+
+void TVergleichForm::RichEdit1SelectionChange()
+{
+    MenuesAktualisieren();
+    ZeileSpalteAnzeigen();
+}
+
+void TVergleichForm::RichEditEnters(QObject* editor)
+{
+    MenuesAktualisieren();
+    ScreenReader().Output(TagVon(editor) == 1 ? QStringLiteral("Korrektur") : QStringLiteral("Vorlage"), false);
+}
+
+void TVergleichForm::Wechseln()
+{
+    const int tag = TagVon(FokusSteuerelement());
+    if (tag == 1)
+        RichEdit2->setFocus();
+    else if (tag == 2)
+        RichEdit1->setFocus();
+}
+
+bool TVergleichForm::eventFilter(QObject* objekt, QEvent* e)
+{
+    const bool istEditor = objekt == RichEdit1 || objekt == RichEdit2;
+    if (istEditor && e->type() == QEvent::FocusIn) {
+        RichEditEnters(objekt);
+    } else if (istEditor && e->type() == QEvent::ShortcutOverride) {
+        // The window's menu keys come before the editor's own: an enabled item takes its key
+        // (Ctrl+K opens a corrected text rather than deleting to the line end).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QKeySequence taste(k->keyCombination());
+        for (QAction* a : actions())
+            if (a->isEnabled() && a->shortcut() == taste)
+                return true;
+    } else if ((objekt == FUi->LabelRe1 || objekt == FUi->LabelRe2) && e->type() == QEvent::MouseButtonRelease) {
+        EditorMitTag(TagVon(objekt))->setFocus();
+    }
+    return QMainWindow::eventFilter(objekt, e);
+}
+
+std::optional<Antwort> TVergleichForm::AenderungenSpeichernAbfragen()
+{
+    if (!RichEdit1->document()->isModified())
+        return std::nullopt;
+    const QString frage =
+        Formatieren::Format(ResConst::AenderungenSpeichernTexte[FSpeichernUnterS], {DateinamenTeil(FFileName)});
+    return Plattform::Dialoge().Frage(this, frage, true);
+}
+
+bool TVergleichForm::FormCloseQuery()
+{
+    const std::optional<Antwort> antwort = AenderungenSpeichernAbfragen();
+    if (!antwort)
+        return true;
+    if (*antwort == Antwort::Abbrechen)
+        return false;
+    if (*antwort == Antwort::Ja)
+        return KorrekturSpeichern();
+    return true;
+}
+
+void TVergleichForm::closeEvent(QCloseEvent* e)
+{
+    bool schliessen = false;
+    Befehl::Ausfuehren(this, [&] { schliessen = FormCloseQuery(); });
+    if (schliessen)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TVergleichForm::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (FModalSchleife && !isVisible())
+        FModalSchleife->quit();
+}
+
+void TVergleichForm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+    emit Angezeigt();
+}
+
+void TVergleichForm::FormShow()
+{
+    SchriftartZuweisen();
+    RichEdit1->setFocus();
+    ZeileSpalteAnzeigen();
+    MenuesAktualisieren();
+}
+
+int TVergleichForm::exec()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    FModalSchleife = &schleife;
+    show();
+    if (isVisible())
+        schleife.exec(QEventLoop::DialogExec);
+    FModalSchleife = nullptr;
+    setWindowModality(Qt::NonModal);
+    return 0;
+}
+
+bool TVergleichForm::ProtokollVorhanden()
+{
+    return false;
+}
+
+void TVergleichForm::SchriftartZuweisen()
+{
+    // Labels take the height of one line of the display font.
+    ::SchriftartZuweisen(this);
+    SchalterEinrichten();
+}
+
+void TVergleichForm::SchalterEinrichten()
+{
+    auto* u = FUi.get();
+    ::SchalterEinrichten(this, VergleichKnopfBreite);
+    setFixedSize(BildschirmGroesse());
+    // The client area ends at the top of the status bar.
+    layout()->activate();
+    const int zeile = ControlHeightForFont(u->LabelRe1->font());
+    const TVergleichLayout l = VergleichLayoutBerechnen(u->ClientBereich->width(), u->ClientBereich->height(), zeile,
+                                                        VergleichKnopfBreite, u->ButtonVerglBeg->height());
+    u->LabelRe1->setGeometry(l.LabelRe1);
+    u->RichEdit1->setGeometry(l.RichEdit1);
+    u->RichEdit2->setGeometry(l.RichEdit2);
+    u->LabelRe2->setGeometry(l.LabelRe2);
+    u->ButtonVerglFort->setGeometry(l.ButtonVerglFort);
+    u->ButtonVerglBeg->setGeometry(l.ButtonVerglBeg);
+    u->ButtonAutoFort->setGeometry(l.ButtonAutoFort);
+    u->ButtonAutoBeg->setGeometry(l.ButtonAutoBeg);
+    FensterEinrichten();
+}
+
+void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
+
+// ---- Files of the window ----------------------------------------------------------------
+
+namespace {
+
+// The folder part of a path, with its trailing "/": where a file dialog opens.
+QString OrdnerTeil(const QString& pfad)
+{
+    const qsizetype i = pfad.lastIndexOf(QLatin1Char('/'));
+    return i < 0 ? QString() : pfad.left(i + 1);
+}
+
+quint8 SpeicherFormat(int filterIndex)
+{
+    switch (filterIndex) {
+    case 1:
+    case 3: return tffAnsi;
+    case 2: return tffRtf;
+    default: return tffUnicode;
+    }
+}
+
+// Runs an open dialog for the window and returns the chosen path; the filter index chosen is
+// kept for the next time.
+std::optional<QString> DateiWaehlen(TVergleichForm* f, DateiDialogOptionen& dialog, int titel, const QString& name)
+{
+    DateiDialogOptionen o = dialog;
+    o.Titel = ResConst::Text(titel);
+    o.DateiName = OrdnerTeil(name);
+    const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(f, o);
+    if (!wahl)
+        return std::nullopt;
+    dialog.FilterIndex = wahl->FilterIndex;
+    return wahl->DateiName;
+}
+
+} // namespace
+
+bool TVergleichForm::SpeichernUnterAbfragen()
+{
+    DateiDialogOptionen o = DialogSpeichern;
+    o.Titel = ResConst::Text(65056);
+    // An unnamed text after a hand-over is "<folder>Dokument": propose it with the extension.
+    o.DateiName = FSpeichernUnterS ? FFileName + QStringLiteral(".KOR") : FFileName;
+    MerkActiveControl = FokusSteuerelement();
+    std::optional<DateiWahl> wahl;
+    {
+        struct Zurueck {
+            TVergleichForm* f;
+            ~Zurueck() { f->SetActiveControl(); }
+        } zurueck{this};
+        wahl = Plattform::Dialoge().SpeichernUnter(this, o);
+    }
+    if (!wahl)
+        return false;
+    DialogSpeichern.FilterIndex = wahl->FilterIndex;
+    SetFileName(wahl->DateiName);
+    FSpeichernUnterS = false;
+    return true;
+}
+
+bool TVergleichForm::KorrekturSpeichern()
+{
+    if (FSpeichernUnterS && !SpeichernUnterAbfragen())
+        return false;
+    QString text = RichEdit::Text(RichEdit1);
+    text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
+    // RTF is written in the display font.
+    const TSchrift& anzeige = AnzeigeSchrift();
+    RtfSchrift schrift;
+    schrift.Name = anzeige.Name;
+    schrift.Groesse = anzeige.Groesse;
+    schrift.Fett = anzeige.Fett;
+    schrift.Kursiv = anzeige.Kursiv;
+    schrift.Unterstrichen = anzeige.Unterstrichen;
+    schrift.Durchgestrichen = anzeige.Durchgestrichen;
+    schrift.Farbe = AlsQColor(anzeige.Farbe).rgb() & 0xFFFFFFu;
+    SaveTextFile(FFileName, text, SpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    RichEdit1->document()->setModified(false);
+    FUi->MenuDateienSpeichern->setEnabled(false);
+    return true;
+}
+
+void KorrekturDateiOeffnen()
+{
+    TVergleichForm* f = VergleichForm;
+    if (!f)
+        return;
+    const std::optional<QString> pfad = DateiWaehlen(f, f->DialogOeffnen1, 65087, f->FileName());
+    if (!pfad)
+        return;
+    const std::optional<Antwort> antwort = f->AenderungenSpeichernAbfragen();
+    if (antwort == Antwort::Abbrechen || (antwort == Antwort::Ja && !f->KorrekturSpeichern()))
+        return;
+    // Read first: a file that cannot be read changes neither the name nor the text, so a
+    // later save never writes the old text over it.
+    QString text;
+    LoadTextFile(*pfad, text);
+    f->SetFileName(*pfad);
+    RichEdit::TextSetzen(f->RichEdit1, text);
+    f->RichEdit1->document()->setModified(false);
+    if (f->VergleichFocusSetzenS)
+        f->RichEdit1->setFocus();
+    f->FSpeichernUnterS = false;
+    f->MenuesAktualisieren();
+}
+
+void VorlagenDateiOeffnen()
+{
+    TVergleichForm* f = VergleichForm;
+    if (!f)
+        return;
+    const std::optional<QString> pfad = DateiWaehlen(f, f->DialogOeffnen2, 65086, f->OriFileName());
+    if (!pfad)
+        return;
+    QString text;
+    LoadTextFile(*pfad, text);
+    f->SetOriFileName(*pfad);
+    RichEdit::TextSetzen(f->RichEdit2, text);
+    if (f->VergleichFocusSetzenS)
+        f->RichEdit2->setFocus();
+    f->MenuesAktualisieren();
+}

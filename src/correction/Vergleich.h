@@ -1,0 +1,153 @@
+#pragma once
+// The correction window: the corrected text above the template, the comparison commands,
+// marks, evaluation and its settings. Created once at start-up (global VergleichForm), filled
+// by the writing window after every run and shown modally with exec().
+#include "correction/Auswertungsgrenzen.h"
+#include "correction/VergleichRichEdit.h"
+#include "platform/Dialoge.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QEventLoop;
+
+namespace Ui {
+class TVergleichForm;
+}
+
+class TVergleichForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TVergleichForm(QWidget* parent = nullptr);
+    ~TVergleichForm() override;
+
+    // The corrected text (Tag 1, editable) and the template (Tag 2, read-only).
+    TVergleichRichEdit* RichEdit1 = nullptr;
+    TVergleichRichEdit* RichEdit2 = nullptr;
+
+    // Opening a file may move the focus to its editor; cleared while missing files are offered.
+    bool VergleichFocusSetzenS = true;
+    // The control to focus again after a dialog of this window.
+    QPointer<QWidget> MerkActiveControl;
+    void SetActiveControl();
+
+    // Full paths of the corrected text and of the template.
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& wert);
+    const QString& OriFileName() const { return FOriFileName; }
+    void SetOriFileName(const QString& wert);
+    // The corrected text has no name of its own yet: saving asks for one first.
+    bool SpeichernUnterS() const { return FSpeichernUnterS; }
+
+    // The evaluation values; each setter applies its bound and rewrites its menu caption.
+    int NettoanschlagsUntergrenze() const { return FGrenzen.NettoanschlagsUntergrenze(); }
+    void SetNettoanschlagsUntergrenze(int wert);
+    long double FehlerprozentObergrenze() const { return FGrenzen.FehlerprozentObergrenze(); }
+    void SetFehlerprozentObergrenze(long double wert);
+    int GetFehlerZeichenabzug(int index) const { return FGrenzen.GetFehlerZeichenabzug(index); }
+    void SetFehlerZeichenabzug(int index, int wert);
+    int Fehler1Zeichenabzug() const { return GetFehlerZeichenabzug(1); }
+    int Fehler2Zeichenabzug() const { return GetFehlerZeichenabzug(2); }
+    int Fehler3Zeichenabzug() const { return GetFehlerZeichenabzug(3); }
+    void SetFehler1Zeichenabzug(int wert) { SetFehlerZeichenabzug(1, wert); }
+    void SetFehler2Zeichenabzug(int wert) { SetFehlerZeichenabzug(2, wert); }
+    void SetFehler3Zeichenabzug(int wert) { SetFehlerZeichenabzug(3, wert); }
+    const TAuswertungsGrenzen& Grenzen() const { return FGrenzen; }
+    int ErgebnisStufeBerechnen(long long nettoProMinute, long double fehlerprozent) const
+    {
+        return FGrenzen.ErgebnisStufeBerechnen(nettoProMinute, fehlerprozent);
+    }
+
+    // With a sender: the creation. With nullptr (after a new typed text was put in): marks the
+    // text unnamed and not modified and resets the comparison buttons; nothing else.
+    void FormCreate(QObject* sender);
+    // Shows the window modally until it is closed; returns 0.
+    int exec();
+
+    void MenuesAktualisieren();
+    void StatusZeileAktualisieren();
+    void ZeileSpalteAnzeigen();
+    // The save question: nullopt when the text is not modified and nothing was asked.
+    std::optional<Antwort> AenderungenSpeichernAbfragen();
+    // Saves the corrected text under FileName (asking for a name first while unnamed) in the
+    // format of the save dialog's filter index; true when it was written.
+    bool KorrekturSpeichern();
+    // The save-as dialog; true when a name was chosen, which then becomes FileName.
+    bool SpeichernUnterAbfragen();
+
+    // Layout from the display font (run on every showing).
+    void SchriftartZuweisen();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+
+    // The file dialogs of the window; each keeps the filter index last chosen.
+    DateiDialogOptionen DialogOeffnen1;  // corrected text
+    DateiDialogOptionen DialogOeffnen2;  // template
+    DateiDialogOptionen DialogSpeichern; // corrected text, also used by the writing window
+    DateiDialogOptionen DialogEinstLaden;
+    DateiDialogOptionen DialogEinstSpeichern;
+
+signals:
+    // Emitted when the window has been shown (tests close a modal showing from here).
+    void Angezeigt();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    void SetzeSpeichernUnterS(bool wert) { FSpeichernUnterS = wert; }
+    friend void KorrekturDateiOeffnen();
+
+    QWidget* FokusSteuerelement() const;
+    static int TagVon(const QObject* objekt);
+    TVergleichRichEdit* EditorMitTag(int tag) const;
+    void RichEditEnters(QObject* editor);
+    void RichEdit1SelectionChange();
+    void Wechseln();
+    void MenuesVerbinden();
+    void ShortcutTextAnpassen();
+    void WertBeschriftungSetzen(QAction* item, const QString& wert);
+
+    // A protocol is present in the protocol window.
+    static bool ProtokollVorhanden();
+
+    std::unique_ptr<Ui::TVergleichForm> FUi;
+    QLabel* FStatusText = nullptr;
+    QMenu* FRePopup = nullptr;
+    QEventLoop* FModalSchleife = nullptr;
+
+    TAuswertungsGrenzen FGrenzen;
+    bool FSpeichernUnterS = true;
+    // A search / a replacement has been made: "Weitersuchen" / "Weiterersetzen" can repeat it.
+    bool FSchonGesuchtS = false;
+    bool FSchonErsetztS = false;
+    QString FFileName;
+    QString FOriFileName;
+};
+
+extern TVergleichForm* VergleichForm;
+
+// Open dialog and loading of a corrected text / a template into VergleichForm.
+void KorrekturDateiOeffnen();
+void VorlagenDateiOeffnen();
+
+// The files the correction still lacks, in the order template, corrected text, protocol.
+enum class FehlendeDateiArt { Vorlage = 1, Korrektur = 2, Protokoll = 3 };
+struct FehlendeDatei {
+    FehlendeDateiArt Art;
+    void (*Oeffnen)(); // the open routine of that file
+};
+QList<FehlendeDatei> FehlendeDateien();
+// The list entry of a missing file: its kind and the file-name part of its current name.
+QString FehlendeDateiText(FehlendeDateiArt art);

@@ -1,0 +1,15 @@
+#pragma once
+// Geometry of the correction window as plain arithmetic: the two labelled editors one above
+// the other, the four comparison buttons in a row below, all above the status bar.
+#include <QRect>
+
+struct TVergleichLayout {
+    QRect LabelRe1, RichEdit1, RichEdit2, LabelRe2;
+    QRect ButtonVerglFort, ButtonVerglBeg, ButtonAutoFort, ButtonAutoBeg;
+};
+
+// clientBreite: inner width; statusTop: top of the status bar in the same coordinates.
+TVergleichLayout VergleichLayoutBerechnen(int clientBreite, int statusTop, int labelHoehe, int knopfBreite,
+                                          int knopfHoehe);
+
+constexpr int VergleichKnopfBreite = 166;

@@ -1,0 +1,168 @@
+#include "shared/Anzeige.h"
+#include "shared/LwHintergrund.h"
+
+#include <QtTest>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+TSchrift GrosseSchrift()
+{
+    TSchrift s;
+    s.Name = QStringLiteral("DejaVu Sans");
+    s.Groesse = 18;
+    s.Kursiv = true;
+    return s;
+}
+
+} // namespace
+
+class TestLwHintergrund : public QObject {
+    Q_OBJECT
+private slots:
+    void erzeugen()
+    {
+        QWidget besitzer;
+        auto* dialog = new THintergrundForm(&besitzer, 125, 10);
+        QCOMPARE(HintergrundForm, dialog);
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Schrifthintergrund wählen"));
+        auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        QVERIFY(liste);
+        QCOMPARE(liste->count(), 19);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Schwarz"));
+        QCOMPARE(liste->item(5)->text(), QStringLiteral("Himmelblau"));
+        QCOMPARE(liste->item(18)->text(), QStringLiteral("Braun"));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("O&K"));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("&Abbrechen"));
+        QVERIFY(dialog->Button1()->isDefault());
+        QCOMPARE(dialog->BtnWidth(), 125);
+        QCOMPARE(dialog->Rand(), 10);
+
+        // Captions can be replaced; the list is rebuilt, not doubled.
+        dialog->CaptionZuweisen(QStringLiteral("Titel"), QStringLiteral("&Ja"), QStringLiteral("&Nein"));
+        QCOMPARE(liste->count(), 19);
+        QCOMPARE(dialog->Button2()->text(), QStringLiteral("&Nein"));
+        delete dialog;
+        QCOMPARE(HintergrundForm, nullptr);
+    }
+
+    void hintergrundNr_data()
+    {
+        QTest::addColumn<int>("gesetzt");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("19 wird Schwarz") << 19 << 0 << "Schwarz";
+        QTest::newRow("-1 wird Schwarz") << -1 << 0 << "Schwarz";
+        QTest::newRow("18 ist Braun") << 18 << 18 << "Braun";
+        QTest::newRow("Dunkelgrau behält seine Nummer") << 12 << 12 << "Dunkelgrau";
+    }
+    void hintergrundNr()
+    {
+        QFETCH(int, gesetzt);
+        QFETCH(int, nr);
+        QFETCH(QString, name);
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(1);
+        dialog.SetHintergrundNr(gesetzt);
+        QCOMPARE(dialog.HintergrundNr(), nr);
+        QCOMPARE(dialog.ListBox1()->currentItem()->text(), name);
+        QVERIFY(dialog.ListBox1()->currentItem()->isSelected());
+        QCOMPARE(dialog.HintergrundFarbe(), Hintergrund::Farbe(nr));
+    }
+
+    void dunkelgrauWieGrau()
+    {
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(11);
+        const TColor grau = dialog.HintergrundFarbe();
+        dialog.SetHintergrundNr(12);
+        QCOMPARE(dialog.HintergrundFarbe(), grau);
+        QCOMPARE(dialog.HintergrundNr(), 12);
+    }
+
+    // Escape, the cancel button and the close box put the selection back; Enter keeps it.
+    void abbrechenUndOk_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<int>("nr");
+        QTest::newRow("Escape") << "Escape" << int(QDialog::Rejected) << 1;
+        QTest::newRow("Abbrechen") << "Abbrechen" << int(QDialog::Rejected) << 1;
+        QTest::newRow("Schließfeld") << "Schliessen" << int(QDialog::Rejected) << 1;
+        QTest::newRow("Eingabe") << "Eingabe" << int(QDialog::Accepted) << 4;
+        QTest::newRow("OK") << "OK" << int(QDialog::Accepted) << 4;
+    }
+    void abbrechenUndOk()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, ergebnis);
+        QFETCH(int, nr);
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(1);
+        dialog.open();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.focusWidget(), dialog.ListBox1());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(dialog.ListBox1(), Qt::Key_Down);
+        QCOMPARE(dialog.HintergrundNr(), 4);
+        if (weg == u"Escape")
+            QTest::keyClick(dialog.ListBox1(), Qt::Key_Escape);
+        else if (weg == u"Eingabe")
+            QTest::keyClick(dialog.ListBox1(), Qt::Key_Return);
+        else if (weg == u"Abbrechen")
+            dialog.Button2()->click();
+        else if (weg == u"OK")
+            dialog.Button1()->click();
+        else
+            dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), ergebnis);
+        QCOMPARE(dialog.HintergrundNr(), nr);
+    }
+
+    void layout()
+    {
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(1);
+        QSize vorher;
+        for (const TSchrift& schrift : {TSchrift(), GrosseSchrift()}) {
+            dialog.SchriftartZuweisen(schrift, Hintergrund::Farbe(2));
+            dialog.SchalterEinrichten();
+            const QFont font = AlsQFont(schrift);
+            const int w = TextWidthForFont(font, QStringLiteral("AbbrechenMM"));
+            const int h = ControlHeightForFont(font, dialog.Button1());
+            const int zeile = ControlHeightForFont(font);
+            QCOMPARE(dialog.Button1()->geometry(), QRect(10, 10 + 20 * zeile + 10, w, h));
+            QCOMPARE(dialog.Button2()->geometry(), QRect(20 + w, 10 + 20 * zeile + 10, w, h));
+            QCOMPARE(dialog.ListBox1()->geometry(), QRect(10, 10, 10 + 2 * w, 20 * zeile));
+            QCOMPARE(dialog.size(), QSize(10 + w + 10 + w + 10, 10 + 20 * zeile + 10 + h + 10));
+            QCOMPARE(dialog.pos(), Layout::FensterZentrieren(BildschirmGroesse(), dialog.size()));
+            QVERIFY(dialog.size().width() > vorher.width() && dialog.size().height() > vorher.height());
+            vorher = dialog.size();
+            // Colour and font went to the list, the font alone to the buttons.
+            QCOMPARE(dialog.ListBox1()->palette().color(QPalette::Base), AlsQColor(Hintergrund::Farbe(2)));
+            QCOMPARE(dialog.ListBox1()->font().pointSize(), schrift.Groesse);
+            QCOMPARE(dialog.Button1()->font().italic(), schrift.Kursiv);
+        }
+
+        // All nineteen names are visible without scrolling.
+        dialog.show();
+        QListWidget* liste = dialog.ListBox1();
+        QVERIFY(liste->viewport()->rect().contains(liste->visualItemRect(liste->item(18))));
+        QVERIFY(liste->viewport()->rect().contains(liste->visualItemRect(liste->item(0))));
+
+        // A new margin or button width lays the dialog out at once.
+        dialog.SetRand(20);
+        QCOMPARE(dialog.Button1()->x(), 20);
+        QCOMPARE(dialog.Button2()->x(), 40 + dialog.Button1()->width());
+        QCOMPARE(dialog.ListBox1()->geometry().topLeft(), QPoint(20, 20));
+        const int breite = dialog.Button1()->width();
+        dialog.SetBtnWidth(300); // the caption measure decides the final width
+        QCOMPARE(dialog.Button1()->width(), breite);
+        QCOMPARE(dialog.Button2()->width(), breite);
+    }
+};
+
+QTEST_MAIN(TestLwHintergrund)
+#include "test_lwhintergrund.moc"

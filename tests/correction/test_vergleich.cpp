@@ -1,0 +1,408 @@
+// The correction window driven offscreen: its state after a hand-over, the enabling rules,
+// caption and labels, status line, editor switching, edit commands, the save question and
+// the evaluation values in the settings menu.
+#include "Fakes.h"
+#include "correction/Vergleich.h"
+#include "platform/RichEdit.h"
+#include "shared/ResConst.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVergleich : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TVergleichForm> f;
+    std::unique_ptr<FakeDialoge> dialoge;
+    std::unique_ptr<FakeKlang> klang;
+    QTemporaryDir ordner;
+
+    QAction* item(const char* name) const
+    {
+        auto* a = f->findChild<QAction*>(QLatin1String(name));
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    QString label(const char* name) const { return f->findChild<QLabel*>(QLatin1String(name))->text(); }
+    QString statusText() const { return f->findChild<QLabel*>(QStringLiteral("StatusZeileText"))->text(); }
+    static QString kuerzel(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
+
+    // What the writing window does after a run.
+    void uebergeben(const QString& text)
+    {
+        RichEdit::TextSetzen(f->RichEdit1, text);
+        f->RichEdit2->clear();
+        f->SetFileName(ordner.filePath(QStringLiteral("Dokument")));
+        f->SetOriFileName(ordner.filePath(QStringLiteral("Original")));
+        f->FormCreate(nullptr);
+    }
+    void zeigen()
+    {
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    }
+    void fokus(QWidget* w)
+    {
+        w->setFocus();
+        QCOMPARE(f->focusWidget(), w);
+    }
+
+private slots:
+    void initTestCase() { ResConst::TexteFuellen(); }
+    void init()
+    {
+        dialoge = std::make_unique<FakeDialoge>();
+        klang = std::make_unique<FakeKlang>();
+        f = std::make_unique<TVergleichForm>();
+    }
+    void cleanup()
+    {
+        f->RichEdit1->document()->setModified(false);
+        f.reset();
+        klang.reset();
+        dialoge.reset();
+    }
+
+    void nachUebergabeCaptionUndLabels()
+    {
+        QCOMPARE(VergleichForm, f.get());
+        uebergeben(QStringLiteral("ab c\rd\rdritte Zeile"));
+        zeigen();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Dokument - Vergleichen und auswerten"));
+        QCOMPARE(label("LabelRe1"), QStringLiteral("Dokument - Korrektur-Fenster  |  Ze: 1 | Sp: 1"));
+        QCOMPARE(label("LabelRe2"), QStringLiteral("Original - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QVERIFY(f->SpeichernUnterS());
+        QVERIFY(!item("MenuDateienSpeichern")->isEnabled());
+
+        // Caret at the start of the third line; then a selection counts from its start.
+        QTextCursor c = f->RichEdit1->textCursor();
+        c.setPosition(7);
+        f->RichEdit1->setTextCursor(c);
+        QCOMPARE(label("LabelRe1"), QStringLiteral("Dokument - Korrektur-Fenster  |  Ze: 3 | Sp: 1"));
+        c.setPosition(6);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        f->RichEdit1->setTextCursor(c);
+        QCOMPARE(label("LabelRe1"), QStringLiteral("Dokument - Korrektur-Fenster  |  Ze: 1 | Sp: 3"));
+        QCOMPARE(label("LabelRe2"), QStringLiteral("Original - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
+
+        // The buttons carry their captions from the message table.
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonVerglFort"))->text(), QStringLiteral("Vergl. forts."));
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonAutoBeg"))->text(), QStringLiteral("Autom. beginnen"));
+    }
+
+    void statusZeile_data()
+    {
+        QTest::addColumn<QString>("korrektur");
+        QTest::addColumn<QString>("vorlage");
+        QTest::addColumn<int>("fall"); // 0 open corrected text, 1 open template, 2 compare
+        QTest::newRow("both empty") << "" << "" << 0;
+        QTest::newRow("only template") << "" << "Vorlage" << 0;
+        QTest::newRow("blanks and breaks only") << " \r \r" << "Vorlage" << 0;
+        QTest::newRow("no template") << "Text" << " \r" << 1;
+        QTest::newRow("both") << "Text" << "Vorlage" << 2;
+    }
+
+    void statusZeile()
+    {
+        QFETCH(QString, korrektur);
+        QFETCH(QString, vorlage);
+        QFETCH(int, fall);
+        uebergeben(korrektur);
+        RichEdit::TextSetzen(f->RichEdit2, vorlage);
+        zeigen();
+        const QString erwartet =
+            fall == 0 ? QStringLiteral("%1=Korrektur-Datei öffnen").arg(kuerzel(item("MenuDateienKorrekturOeffnen")))
+            : fall == 1
+                ? QStringLiteral("%1=Vorlagen-Datei öffnen").arg(kuerzel(item("MenuDateienVorlageOeffnen")))
+                : QStringLiteral("%1=Vergleichen fortsetzen; %2=Von vorne vergleichen")
+                      .arg(kuerzel(item("MenuAktionFortsetzen")), kuerzel(item("MenuAktionNeuBeginnen")));
+        QCOMPARE(statusText(), erwartet);
+        // The comparison commands need both texts; blank text counts as empty for them and
+        // for the evaluation, but not for select all, find and print.
+        const bool vergleichbar = fall == 2;
+        for (const char* n : {"MenuAktionAutomStarten", "MenuAktionAutomFortsetzen", "MenuAktionNeuBeginnen",
+                              "MenuAktionFortsetzen"})
+            QCOMPARE(item(n)->isEnabled(), vergleichbar);
+        for (const char* n : {"ButtonVerglBeg", "ButtonVerglFort", "ButtonAutoBeg", "ButtonAutoFort"})
+            QCOMPARE(f->findChild<QPushButton*>(QLatin1String(n))->isEnabled(), vergleichbar);
+        const bool text1 = !korrektur.trimmed().isEmpty();
+        QCOMPARE(item("MenuAktionAuswertungMitProtokoll")->isEnabled(), text1);
+        QCOMPARE(item("MenuAktionAuswertungOhneProtokoll")->isEnabled(), text1);
+        for (const char* n : {"MenuBearbeitenAllesMarkieren", "MenuBearbeitenSuchen", "MenuDateienDrucken",
+                              "MenuBearbeitenHervorhebungenEntfernen"})
+            QCOMPARE(item(n)->isEnabled(), !korrektur.isEmpty());
+        QCOMPARE(item("MenuBearbeitenFehlerMarkenEntfernen")->isEnabled(), text1);
+    }
+
+    void vorlageImFokus()
+    {
+        uebergeben(QStringLiteral("Text"));
+        RichEdit::TextSetzen(f->RichEdit2, QStringLiteral("Vorlage"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+        zeigen();
+        QVERIFY(item("MenuBearbeitenEinfuegen")->isEnabled());
+        QVERIFY(item("MenuFensterKorrektur")->isChecked());
+        fokus(f->RichEdit2);
+        for (const char* n : {"MenuEinfuegenMarke1", "MenuEinfuegenMarke2", "MenuEinfuegenMarke3",
+                              "MenuEinfuegenMarke0", "MenuBearbeitenLoeschen", "MenuBearbeitenAusschneiden",
+                              "MenuBearbeitenEinfuegen", "RePopupEinfuegen", "MenuBearbeitenErsetzen",
+                              "MenuBearbeitenRueckgaengig", "MenuBearbeitenFehlerMarkenEntfernen"})
+            QVERIFY2(!item(n)->isEnabled(), n);
+        QVERIFY(item("MenuFensterVorlage")->isChecked());
+        QVERIFY(!item("MenuFensterKorrektur")->isChecked());
+        QVERIFY(!item("MenuBearbeitenKopieren")->isEnabled());
+        QVERIFY(!item("RePopupHervorhebungSetzen")->isEnabled());
+        f->RichEdit2->selectAll();
+        QVERIFY(item("MenuBearbeitenKopieren")->isEnabled());
+        QVERIFY(item("RePopupKopieren")->isEnabled());
+        QVERIFY(item("MenuHervorhebungSetzen")->isEnabled());
+        QVERIFY(!item("MenuBearbeitenAusschneiden")->isEnabled());
+
+        // The template never changes, not even through the editor's own keys.
+        QTest::keyClicks(f->RichEdit2, QStringLiteral("xy"));
+        QTest::keyClick(f->RichEdit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f->RichEdit2, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(f->RichEdit2, Qt::Key_Delete);
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Vorlage"));
+
+        // Copy from the template, paste into the corrected text.
+        QTest::keyClick(f->RichEdit2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Vorlage"));
+        fokus(f->RichEdit1);
+        f->RichEdit1->moveCursor(QTextCursor::End);
+        item("MenuBearbeitenEinfuegen")->trigger();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("TextVorlage"));
+        QVERIFY(item("MenuDateienSpeichern")->isEnabled());
+        QVERIFY(item("MenuBearbeitenRueckgaengig")->isEnabled());
+        item("MenuBearbeitenRueckgaengig")->trigger();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text"));
+        item("MenuBearbeitenAllesMarkieren")->trigger();
+        item("MenuBearbeitenLoeschen")->trigger();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QString());
+    }
+
+    void editorWechseln()
+    {
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QTest::keyClick(f.get(), Qt::Key_F6);
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        QTest::keyClick(f->RichEdit2, Qt::Key_F6);
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        // The hidden twin answers Ctrl+Tab, also while the editor wants tabs.
+        f->RichEdit1->SetWantTabs(true);
+        QTest::keyClick(f->RichEdit1, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text"));
+        item("MenuFensterKorrektur")->trigger();
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QVERIFY(item("MenuFensterKorrektur")->isChecked());
+        item("MenuFensterVorlage")->trigger();
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        // Clicking a label focuses its editor.
+        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("LabelRe1")), Qt::LeftButton);
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("LabelRe2")), Qt::LeftButton);
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        // With neither editor focused, switching changes nothing.
+        auto* knopf = f->findChild<QPushButton*>(QStringLiteral("ButtonVerglBeg"));
+        knopf->setEnabled(true);
+        knopf->setFocus();
+        item("MenuFensterWechseln")->trigger();
+        QCOMPARE(f->focusWidget(), knopf);
+        // The help menu is hidden but its key still reaches its (empty) item.
+        QVERIFY(!f->findChild<QMenu*>(QStringLiteral("MenuHilfe"))->menuAction()->isVisible());
+        QSignalSpy hilfe(item("MenuHilfeHilfe"), &QAction::triggered);
+        QTest::keyClick(f.get(), Qt::Key_F1);
+        QCOMPARE(hilfe.count(), 1);
+    }
+
+    void tabEinstellung()
+    {
+        uebergeben(QString());
+        zeigen();
+        f->RichEdit1->SetWantTabs(true);
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("a\tb"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("a\tb"));
+        f->RichEdit1->SetWantTabs(false);
+        QTest::keyClick(f->RichEdit1, Qt::Key_Tab);
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("a\tb"));
+    }
+
+    void maximaleLaenge()
+    {
+        uebergeben(QStringLiteral("abc"));
+        zeigen();
+        f->RichEdit1->SetMaxLength(5);
+        f->RichEdit1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("defg"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("abcde"));
+        QCOMPARE(klang->Pieps, 2);
+        QTest::keyClick(f->RichEdit1, Qt::Key_Return);
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("abcde"));
+        // A paste is cut to what fits; a selection it replaces makes room; a break counts one.
+        QGuiApplication::clipboard()->setText(QStringLiteral("X\r\nYZ"));
+        QTest::keyClick(f->RichEdit1, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(f->RichEdit1, Qt::Key_Left, Qt::ShiftModifier);
+        item("MenuBearbeitenEinfuegen")->trigger();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("abcX\r"));
+        // The program may set longer texts.
+        RichEdit::TextSetzen(f->RichEdit1, QStringLiteral("0123456789"));
+        QCOMPARE(f->RichEdit1->Laenge(), 10);
+        f->RichEdit1->SetMaxLength(0);
+        f->RichEdit1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("ab"));
+        QCOMPARE(f->RichEdit1->Laenge(), 12);
+    }
+
+    void menueKuerzelVorDemEditor()
+    {
+        // Ctrl+K in the corrected text opens a corrected text instead of an editor command.
+        uebergeben(QStringLiteral("Text bis zum Ende"));
+        zeigen();
+        QTest::keyClick(f->RichEdit1, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
+        QCOMPARE(dialoge->OeffnenAufrufe[0].Titel, QStringLiteral("Korrektur-Datei öffnen"));
+        QCOMPARE(dialoge->OeffnenAufrufe[0].DateiName, ordner.path() + QLatin1Char('/'));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text bis zum Ende"));
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QTest::keyClick(f->RichEdit1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialoge->OeffnenAufrufe.size(), 2);
+        QCOMPARE(dialoge->OeffnenAufrufe[1].Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QCOMPARE(dialoge->OeffnenAufrufe[1].Filter,
+                 QStringLiteral("Vorlage (*.ORI)|*.ORI|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
+                                "Alle Dateien (*.*)|*.*|"));
+    }
+
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<QList<int>>("antworten"); // Antwort values
+        QTest::addColumn<bool>("speichernWahl");   // the save-as dialog picks a file
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<int>("speichernDialoge");
+        QTest::newRow("unchanged asks nothing") << false << QList<int>{} << false << false << 0;
+        QTest::newRow("cancel keeps open") << true << QList<int>{int(Antwort::Abbrechen)} << false << true << 0;
+        QTest::newRow("no closes") << true << QList<int>{int(Antwort::Nein)} << false << false << 0;
+        QTest::newRow("yes, save-as cancelled") << true << QList<int>{int(Antwort::Ja)} << false << true << 1;
+        QTest::newRow("yes, saved") << true << QList<int>{int(Antwort::Ja)} << true << false << 1;
+    }
+
+    void schliessen()
+    {
+        QFETCH(bool, geaendert);
+        QFETCH(QList<int>, antworten);
+        QFETCH(bool, speichernWahl);
+        QFETCH(bool, offen);
+        QFETCH(int, speichernDialoge);
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        if (geaendert)
+            QTest::keyClicks(f->RichEdit1, QStringLiteral("x"));
+        for (int a : antworten)
+            dialoge->Antworten.enqueue(Antwort(a));
+        const QString ziel = ordner.filePath(QStringLiteral("Gespeichert.KOR"));
+        if (speichernWahl)
+            dialoge->SpeichernWahlen.enqueue(DateiWahl{ziel, 1});
+        item("MenuDateienBeenden")->trigger();
+        QCOMPARE(f->isVisible(), offen);
+        QCOMPARE(dialoge->Fragen, geaendert ? QStringList{QStringLiteral("Änderungen im \"Dokument\" speichern?")}
+                                            : QStringList{});
+        QCOMPARE(dialoge->SpeichernAufrufe.size(), speichernDialoge);
+        if (speichernDialoge) {
+            QCOMPARE(dialoge->SpeichernAufrufe[0].DateiName, ordner.filePath(QStringLiteral("Dokument.KOR")));
+            QCOMPARE(dialoge->SpeichernAufrufe[0].Titel, QStringLiteral("Korrektur-Datei speichern unter"));
+        }
+        if (speichernWahl) {
+            QFile datei(ziel);
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            QCOMPARE(datei.readAll(), QByteArray("xText\r\n"));
+            QCOMPARE(f->FileName(), ziel);
+            QVERIFY(!f->SpeichernUnterS());
+            QVERIFY(!f->RichEdit1->document()->isModified());
+        }
+    }
+
+    void zweiteFrageMitEigenemNamen()
+    {
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("x"));
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{ordner.filePath(QStringLiteral("A.KOR")), 1});
+        item("MenuDateienSpeichern")->trigger();
+        QVERIFY(!item("MenuDateienSpeichern")->isEnabled());
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("y"));
+        QVERIFY(item("MenuDateienSpeichern")->isEnabled());
+        QCOMPARE(f->AenderungenSpeichernAbfragen(), std::optional<Antwort>(Antwort::Abbrechen));
+        QCOMPARE(dialoge->Fragen.last(), QStringLiteral("Änderungen in \"A.KOR\" speichern?"));
+        // A new hand-over makes the text unnamed and unchanged again.
+        uebergeben(QStringLiteral("Neu"));
+        QVERIFY(f->SpeichernUnterS());
+        QVERIFY(!f->AenderungenSpeichernAbfragen());
+    }
+
+    void bewertungsWerteInDenMenues()
+    {
+        QCOMPARE(item("MenuEinstNettoUnter")->text(), QStringLiteral("&Nettoanschlags-Untergrenze pro Minute = 160..."));
+        QCOMPARE(item("MenuEinstFpOber")->text(), QStringLiteral("&Fehlerprozent-Obergrenze = 0,80..."));
+        QCOMPARE(item("MenuEinstF1Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &1 = 25..."));
+        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 0..."));
+        f->SetNettoanschlagsUntergrenze(-3);
+        f->SetFehlerprozentObergrenze(0.01L);
+        f->SetFehler2Zeichenabzug(-1);
+        f->SetFehlerZeichenabzug(3, 999);
+        QCOMPARE(f->NettoanschlagsUntergrenze(), 0);
+        QCOMPARE(item("MenuEinstNettoUnter")->text(), QStringLiteral("&Nettoanschlags-Untergrenze pro Minute = 0..."));
+        QCOMPARE(item("MenuEinstFpOber")->text(), QStringLiteral("&Fehlerprozent-Obergrenze = 0,05..."));
+        QCOMPARE(item("MenuEinstF2Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &2 = 0..."));
+        QCOMPARE(f->Fehler3Zeichenabzug(), 999);
+        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 999..."));
+        // A hand-over keeps the values.
+        uebergeben(QStringLiteral("x"));
+        QCOMPARE(f->Fehler3Zeichenabzug(), 999);
+        QCOMPARE(f->ErgebnisStufeBerechnen(0, 0.0L), 1);
+    }
+
+    void alleEintraegeMitKuerzel()
+    {
+        // Every item the window names is there with its shortcut, also those whose work comes later.
+        const std::pair<const char*, const char*> kuerzel[] = {
+            {"MenuDateienVorlageOeffnen", "Ctrl+O"}, {"MenuDateienKorrekturOeffnen", "Ctrl+K"},
+            {"MenuDateienProtokolldateiOeffnen", "Ctrl+L"}, {"MenuDateienSpeichern", "Ctrl+S"},
+            {"MenuDateienSpeichernUnter", "Ctrl+U"}, {"MenuDateienDrucken", "Ctrl+P"},
+            {"MenuDateienBeenden", "Ctrl+F4"}, {"MenuBearbeitenSuchen", "Ctrl+F"},
+            {"MenuBearbeitenWeitersuchen", "F3"}, {"MenuBearbeitenErsetzen", "Ctrl+H"},
+            {"MenuBearbeitenWeiterersetzen", "F10"}, {"MenuBearbeitenRueckgaengig", "Ctrl+Z"},
+            {"MenuBearbeitenAllesMarkieren", "Ctrl+A"}, {"MenuBearbeitenKopieren", "Ctrl+C"},
+            {"MenuBearbeitenAusschneiden", "Ctrl+X"}, {"MenuBearbeitenEinfuegen", "Ctrl+V"},
+            {"MenuAktionAutomStarten", "F4"}, {"MenuAktionAutomFortsetzen", "F8"},
+            {"MenuAktionNeuBeginnen", "Ctrl+N"}, {"MenuAktionFortsetzen", "Ctrl+W"},
+            {"MenuAktionSchreibProtokoll", "Ctrl+E"}, {"MenuEinfuegenMarke1", "Ctrl+1"},
+            {"MenuEinfuegenMarke0", "Ctrl+0"}, {"MenuFensterWechseln", "F6"},
+            {"MenuFensterWechseln2", "Ctrl+Tab"}, {"MenuHilfeHilfe", "F1"}};
+        for (const auto& [name, taste] : kuerzel) {
+            QCOMPARE(item(name)->shortcut(), QKeySequence(QLatin1String(taste)));
+            QVERIFY2(f->actions().contains(item(name)), name);
+        }
+        for (const char* n : {"MenuBearbeitenLoeschen", "MenuAktionAuswertungMitProtokoll", "MenuHervorhebungSetzen",
+                              "MenuEinstLaden", "menuEinstZuruecksetzen", "RePopupHervorhebungEntfernen"})
+            QVERIFY(item(n)->shortcut().isEmpty());
+        QCOMPARE(item("MenuBearbeitenFehlerMarkenEntfernen")->property("Tag").toInt(), 1);
+        QCOMPARE(item("MenuBearbeitenKommentarMarkenEntfernen")->property("Tag").toInt(), 0);
+        QCOMPARE(item("MenuEinstF2Zeichenabzug")->property("Tag").toInt(), 2);
+        QCOMPARE(f->findChild<QMenu*>(QStringLiteral("RePopup"))->actions().size(), 6); // five and a separator
+    }
+};
+
+QTEST_MAIN(TestVergleich)
+#include "test_vergleich.moc"
