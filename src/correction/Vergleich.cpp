@@ -12,6 +12,7 @@
 #include "shared/ResConst.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -35,7 +36,12 @@ QString DateinamenTeil(const QString& pfad) { return QFileInfo(pfad).fileName();
 
 QString KuerzelText(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
 
-bool LeerGetrimmt(const QString& s) { return s.trimmed().isEmpty(); }
+// Empty once the characters up to the blank (control characters, blanks, line breaks) are
+// trimmed off both ends.
+bool LeerGetrimmt(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
 
 } // namespace
 
