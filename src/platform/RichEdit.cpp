@@ -35,3 +35,17 @@ ZeileSpalte Position(const QTextEdit* editor, int position)
     return z;
 }
 } // namespace RichEdit
+
+namespace RichEdit {
+void ZeileAnhaengen(QTextEdit* editor, const QString& zeile)
+{
+    QTextCursor c(editor->document());
+    c.movePosition(QTextCursor::End);
+    if (!editor->document()->isEmpty())
+        c.insertBlock();
+    QString s = zeile;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    c.insertText(s);
+}
+} // namespace RichEdit

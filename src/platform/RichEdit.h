@@ -20,3 +20,9 @@ struct ZeileSpalte {
 };
 ZeileSpalte Position(const QTextEdit* editor, int position);
 } // namespace RichEdit
+
+namespace RichEdit {
+// Appends one line as plain text (never read as HTML) after the last line; into an empty
+// editor it becomes the first line.
+void ZeileAnhaengen(QTextEdit* editor, const QString& zeile);
+} // namespace RichEdit
