@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
+#include "protocol/Protokoll.h"
 #include "shared/ResConst.h"
 
 #include <QAction>
@@ -485,6 +486,71 @@ private slots:
         QVERIFY2(inhalt.startsWith(anfang), inhalt.left(40).constData());
         QCOMPARE(f->DialogSpeichern.FilterIndex, filterIndex);
         QVERIFY(!f->SpeichernUnterS());
+    }
+
+    void protokollFenster()
+    {
+        f.reset();
+        TProtokollForm protokoll;
+        f = std::make_unique<TVergleichForm>();
+        protokoll.SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QVERIFY(!protokoll.ProtokollSchonGeladenS());
+        QVERIFY(!item("MenuAktionSchreibProtokoll")->isEnabled());
+
+        // A cancelled open dialog shows nothing and leaves the flags as they were.
+        item("MenuDateienProtokolldateiOeffnen")->trigger();
+        QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
+        QCOMPARE(dialoge->OeffnenAufrufe[0].Titel, QStringLiteral("Protokoll-Datei öffnen"));
+        QVERIFY(!protokoll.isVisible());
+        QVERIFY(protokoll.ProtokollFocusSetzenS);
+        QVERIFY(!item("MenuAktionSchreibProtokoll")->isEnabled());
+
+        // With a protocol present the command shows the window, focused at the report.
+        protokoll.Edit->setText(QStringLiteral("Titel"));
+        f->MenuesAktualisieren();
+        QVERIFY(item("MenuAktionSchreibProtokoll")->isEnabled());
+        bool re1BeimZeigen = false;
+        QTimer::singleShot(0, &protokoll, [&] {
+            re1BeimZeigen = protokoll.ProtokollFocusRe1S;
+            protokoll.accept();
+        });
+        QTest::keyClick(f->RichEdit1, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(re1BeimZeigen);
+        QVERIFY(!protokoll.ProtokollFocusRe1S);
+        QVERIFY(!protokoll.isVisible());
+    }
+
+    void fehlendeDateien()
+    {
+        f.reset();
+        TProtokollForm protokoll;
+        f = std::make_unique<TVergleichForm>();
+        protokoll.SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
+        const auto arten = [] {
+            QList<FehlendeDateiArt> l;
+            for (const FehlendeDatei& d : FehlendeDateien())
+                l << d.Art;
+            return l;
+        };
+        // Nothing typed, no template, no protocol: all three, in this order.
+        uebergeben(QStringLiteral(" \r"));
+        QCOMPARE(arten(), (QList<FehlendeDateiArt>{FehlendeDateiArt::Vorlage, FehlendeDateiArt::Korrektur,
+                                                   FehlendeDateiArt::Protokoll}));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Vorlage), QStringLiteral("Vorlagen-Datei: Original"));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Korrektur), QStringLiteral("Korrektur-Datei: Dokument"));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Protokoll), QStringLiteral("Protokoll-Datei: Protokoll"));
+        // After a run: text and protocol are there, only the template is missing.
+        uebergeben(QStringLiteral("Text"));
+        RichEdit::TextSetzen(protokoll.RichEdit1, QStringLiteral("Datum: ..."));
+        QCOMPARE(arten(), QList<FehlendeDateiArt>{FehlendeDateiArt::Vorlage});
+        // Its routine is the template's open dialog.
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 1});
+        FehlendeDateien().first().Oeffnen();
+        QCOMPARE(dialoge->OeffnenAufrufe.last().Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QVERIFY(FehlendeDateien().isEmpty());
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Vorlage), QStringLiteral("Vorlagen-Datei: vorlage.rtf"));
     }
 
     void alleEintraegeMitKuerzel()
