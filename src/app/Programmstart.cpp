@@ -4,10 +4,12 @@
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
+#include "correction/Vergleich.h"
+#include "protocol/Protokoll.h"
+#include "writing/Haupt.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMainWindow>
 #include <QTranslator>
 
 namespace Programmstart {
@@ -49,13 +51,23 @@ void FormulareNachVorne(QObject* besitzer)
 
 void FensterErzeugen(EinzelInstanz& instanz)
 {
-    auto* haupt = new QMainWindow;
-    haupt->setWindowTitle(QStringLiteral("Dokument - ") + Titel);
+    // All three exist before the writing window's first show primes the other two. They live
+    // until the program ends.
+    auto* haupt = new TForm1;
+    new TProtokollForm;
+    new TVergleichForm;
     QObject::connect(&instanz, &EinzelInstanz::NachVorne, haupt, [haupt] {
         ForceForegroundWindow(haupt);
         FormulareNachVorne(haupt);
+        for (QWidget* w : {static_cast<QWidget*>(ProtokollForm), static_cast<QWidget*>(VergleichForm)}) {
+            if (w && w->isVisible()) {
+                ForceForegroundWindow(w);
+                FormulareNachVorne(w);
+            }
+        }
     });
-    QObject::connect(&instanz, &EinzelInstanz::ProgrammBeenden, haupt, [haupt] { haupt->close(); });
+    // As File/Exit, save question included.
+    QObject::connect(&instanz, &EinzelInstanz::ProgrammBeenden, haupt, [haupt] { haupt->MenuDateiBeendenClick(); });
     haupt->show();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
+#include "writing/Anwendung.h"
+
 #include <QString>
 
 class QApplication;
 class EinzelInstanz;
 
 namespace Programmstart {
-inline const QString Titel = QStringLiteral("Brevantolin V1.31");
+inline const QString& Titel = AnwendungsTitel;
 
 // Adjusts the date names and fills the message arrays.
 void TexteVorbereiten();

@@ -86,6 +86,19 @@ QFont AlsQFont(const TSchrift& schrift)
     return font;
 }
 
+RtfSchrift AlsRtfSchrift(const TSchrift& schrift)
+{
+    RtfSchrift rtf;
+    rtf.Name = schrift.Name;
+    rtf.Groesse = schrift.Groesse;
+    rtf.Fett = schrift.Fett;
+    rtf.Kursiv = schrift.Kursiv;
+    rtf.Unterstrichen = schrift.Unterstrichen;
+    rtf.Durchgestrichen = schrift.Durchgestrichen;
+    rtf.Farbe = Farben::AlsRrGgBb(AlsTColor(AlsQColor(schrift.Farbe)));
+    return rtf;
+}
+
 void SchriftAusQFont(TSchrift& schrift, const QFont& font)
 {
     schrift.Name = font.family();

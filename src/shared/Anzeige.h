@@ -9,6 +9,7 @@
 // the free function with "::", e.g. ::SchriftartZuweisen(this).
 #include "shared/AnzeigeWerte.h"
 #include "shared/Layout.h"
+#include "platform/rtf/Rtf.h"
 
 #include <QColor>
 #include <QFont>
@@ -49,6 +50,10 @@ inline const TSchrift& AnzeigeSchrift() { return TAnzeige::Instanz().Schrift(); 
 QColor AlsQColor(TColor farbe);
 TColor AlsTColor(const QColor& farbe);
 QFont AlsQFont(const TSchrift& schrift);
+// The font of an RTF file written in this font (system colours resolved).
+RtfSchrift AlsRtfSchrift(const TSchrift& schrift);
+// What every RTF save of the program passes: the display font.
+inline RtfSchrift AnzeigeRtfSchrift() { return AlsRtfSchrift(AnzeigeSchrift()); }
 // Takes name, size and style from a font (a font dialog's choice); colour and character set stay.
 void SchriftAusQFont(TSchrift& schrift, const QFont& font);
 

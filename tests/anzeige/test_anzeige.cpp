@@ -96,6 +96,31 @@ private slots:
         QCOMPARE(s.Zeichensatz, 238);
     }
 
+    // Every RTF save passes the display font, so a new display font reaches files written later.
+    void rtfSchrift()
+    {
+        TSchrift s = GrosseSchrift();
+        s.Kursiv = true;
+        s.Durchgestrichen = true;
+        const RtfSchrift rtf = AlsRtfSchrift(s);
+        QCOMPARE(rtf.Name, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(rtf.Groesse, 20);
+        QVERIFY(rtf.Fett && rtf.Kursiv && !rtf.Unterstrichen && rtf.Durchgestrichen);
+        QCOMPARE(rtf.Farbe, quint32(0x000080)); // navy as 0xRRGGBB
+        s.Farbe = Farben::clWindowText;
+        QCOMPARE(AlsRtfSchrift(s).Farbe, Farben::AlsRrGgBb(AlsTColor(QGuiApplication::palette().color(QPalette::Text))));
+
+        const RtfSchrift alt = AnzeigeRtfSchrift();
+        const QByteArray vorher = TextZuRtf(QStringLiteral("Text"), &alt);
+        QVERIFY(vorher.contains("MS Sans Serif"));
+        TAnzeige::Instanz().SchriftSetzen(GrosseSchrift());
+        const RtfSchrift neu = AnzeigeRtfSchrift();
+        const QByteArray nachher = TextZuRtf(QStringLiteral("Text"), &neu);
+        QVERIFY(nachher.contains("DejaVu Sans"));
+        QVERIFY(nachher.contains("\\fs40"));
+        QVERIFY(!nachher.contains("MS Sans Serif"));
+    }
+
     void controlHoehen()
     {
         for (const TSchrift& schrift : {TSchrift(), GrosseSchrift()}) {

@@ -1,0 +1,883 @@
+#include "Haupt.h"
+
+#include "ui_Haupt.h"
+
+#include "correction/Auswertungsgrenzen.h"
+#include "correction/Vergleich.h"
+#include "platform/Befehl.h"
+#include "platform/RichEdit.h"
+#include "platform/Uhr.h"
+#include "protocol/Protokoll.h"
+#include "screenreader/DispatchSRD.h"
+#include "shared/Anzeige.h"
+#include "shared/Formatieren.h"
+#include "shared/LwHintergrund.h"
+#include "shared/Marken.h"
+#include "shared/ResConst.h"
+#include "shared/TextDateien.h"
+#include "writing/Anwendung.h"
+#include "writing/Menuezustand.h"
+#include "writing/SchreibEditor.h"
+#include "writing/Zusammenfassung.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+const QString SpeichernFilter = QStringLiteral(
+    "Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|");
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
+{
+    Form1 = this;
+    ui->setupUi(this);
+    RichEdit = ui->RichEdit;
+    IsClosing = false;
+
+    // The status line has three panels; the widths follow the window (SchalterEinrichten).
+    for (int i = 0; i < 3; ++i) {
+        FPanel[i] = new QLabel(ui->StatusZeile);
+        FPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        FPanel[i]->setFrameShape(QFrame::Panel);
+        FPanel[i]->setFrameShadow(QFrame::Sunken);
+        ui->StatusZeile->addWidget(FPanel[i], i == 2 ? 1 : 0);
+    }
+
+    // The editor's popup menu: each item runs its main-menu twin.
+    RePopup = new QMenu(this);
+    RePopup->setObjectName(QStringLiteral("RePopup"));
+    // Paste is never shown in a menu (its item exists only for its shortcut, which beeps);
+    // a hidden Qt action could not be enabled, so it is simply not added to any menu.
+    auto popupEintrag = [this](const char* name, QAction* zwilling, bool zeigen = true) {
+        auto* a = new QAction(zwilling->text(), RePopup);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(zwilling->isEnabled());
+        if (zeigen)
+            RePopup->addAction(a);
+        connect(a, &QAction::triggered, zwilling, &QAction::trigger);
+        return a;
+    };
+    RePopupKopieren = popupEintrag("RePopupKopieren", ui->MenuBearbeitenKopieren);
+    RePopupAusschneiden = popupEintrag("RePopupAusschneiden", ui->MenuBearbeitenAusschneiden);
+    RePopupEinfuegen = popupEintrag("RePopupEinfuegen", ui->MenuBearbeitenEinfuegen, false);
+    RePopupSchriftart = popupEintrag("RePopupSchriftart", ui->MenuAnsSchriftart);
+    for (auto [zwilling, eintrag] : {std::pair{ui->MenuBearbeitenKopieren, RePopupKopieren},
+                                     std::pair{ui->MenuBearbeitenAusschneiden, RePopupAusschneiden},
+                                     std::pair{ui->MenuBearbeitenEinfuegen, RePopupEinfuegen}})
+        connect(zwilling, &QAction::enabledChanged, eintrag, &QAction::setEnabled);
+    connect(RichEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { RePopup->popup(RichEdit->viewport()->mapToGlobal(p)); });
+
+    // The run's clock: 1000 ms, off until the first character of a run.
+    Timer = Uhr::NeuerZeitgeber(this);
+    connect(Timer, &Zeitgeber::Abgelaufen, this, [this] { Befehl::Ausfuehren(this, [this] { TimerTimer(); }); });
+
+    RichEdit->TasteRunter = [this](const QKeyEvent& e) { return RichEditKeyDown(e); };
+    RichEdit->ZeichenGedrueckt = [this](QChar& c) { Befehl::Ausfuehren(this, [&] { RichEditKeyPress(c); }); };
+    RichEdit->IstMenueKuerzel = [this](const QKeySequence& k) { return IstMenueKuerzel(k); };
+    RichEdit->SchreibschutzSetzen(true);
+    connect(RichEdit, &QTextEdit::textChanged, this, [this] { RichEditChange(); });
+    connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
+    connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
+
+    ZwischenablagePruefen();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ZwischenablagePruefen();
+        BearbeitenAktualisieren();
+    });
+
+    // Menu commands, each behind the one error wrapper.
+    const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
+        {ui->MenuDateiSpeichern, &TForm1::MenuDateiSpeichernClick},
+        {ui->MenuDateiSpeichernUnter, &TForm1::MenuDateiSpeichernUnterClick},
+        {ui->MenuDateiDrucken, &TForm1::MenuDateiDruckenClick},
+        {ui->MenuDateiBeenden, &TForm1::MenuDateiBeendenClick},
+        {ui->MenuBearbeitenRueckgaengig, &TForm1::MenuBearbeitenRueckgaengigClick},
+        {ui->MenuBearbeitenAllesMarkieren, &TForm1::MenuBearbeitenAllesMarkierenClick},
+        {ui->MenuBearbeitenKopieren, &TForm1::MenuBearbeitenKopierenClick},
+        {ui->MenuBearbeitenAusschneiden, &TForm1::MenuBearbeitenAusschneidenClick},
+        {ui->MenuBearbeitenEinfuegen, &TForm1::MenuBearbeitenEinfuegenClick},
+        {ui->MenuBearbeitenLoeschen, &TForm1::MenuBearbeitenLoeschenClick},
+        {ui->MenuAktionSchreibenBeginnen, &TForm1::MenuAktionSchreibenBeginnenClick},
+        {ui->MenuAktionSchreibenBeenden, &TForm1::MenuAktionSchreibenBeendenClick},
+        {ui->MenuAktionSchreibProtokoll, &TForm1::MenuAktionSchreibProtokollClick},
+        {ui->MenuAktionVergleichen, &TForm1::MenuAktionVergleichenClick},
+        {ui->MenuAnsSchriftart, &TForm1::MenuAnsSchriftartClick},
+        {ui->MenuAnsHintergrund, &TForm1::MenuAnsHintergrundClick},
+        {ui->MenuEinstellungenKorrektur, &TForm1::MenuEinstellungenKorrekturClick},
+        {ui->MenuEinstellungenSounds, &TForm1::MenuEinstellungenSoundsClick},
+        {ui->MenuEinstellungenTabulator, &TForm1::MenuEinstellungenTabulatorClick},
+        {ui->MenuEinstellungenZeitintervall, &TForm1::MenuEinstellungenZeitClick},
+        {ui->MenuEinstellungenEingabetaste, &TForm1::MenuEinstellungenEingabetasteClick},
+    };
+    for (const auto& [aktion, methode] : befehle)
+        connect(aktion, &QAction::triggered, this, [this, m = methode] { Befehl::Ausfuehren(this, [&] { (this->*m)(); }); });
+
+    // The save dialog of the typed text: RTF first.
+    DialogSpeichern.Filter = SpeichernFilter;
+    DialogSpeichern.FilterIndex = 1;
+    DialogSpeichern.StandardEndung = QStringLiteral("RTF");
+
+    // Shortcuts work whatever menu is hidden; the window holds every command itself.
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            addAction(a);
+
+    ScreenReader().Load();
+    QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
+    SetTabulator(ui->MenuEinstellungenTabulator->isChecked());
+
+    new THintergrundForm(this, 125, 10);
+    HintergrundForm->SetHintergrundNr(1);
+    TAnzeige::Instanz().FarbeSetzen(HintergrundForm->HintergrundFarbe());
+}
+
+TForm1::~TForm1()
+{
+    ScreenReader().Unload();
+    if (Form1 == this)
+        Form1 = nullptr;
+    delete ui;
+}
+
+// ---------------------------------------------------------------------------------------
+// Life cycle
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (FErsteAnzeige) {
+        FErsteAnzeige = false;
+        GroesseFestlegen();
+        if (QScreen* s = screen())
+            connect(s, &QScreen::availableGeometryChanged, this, [this] { GroesseFestlegen(); });
+        Befehl::Ausfuehren(this, [this] { FormShow(this); });
+    }
+}
+
+void TForm1::FormShow(QObject* sender)
+{
+    if (FLauf.SchonGeschrieben() > 0) {
+        SetFileName(OrdnerTeil(FFileName) + ResConst::Text(65162));
+        KorDateiSpeichernFragenS = true;
+        KorFileName.clear();
+    }
+    if (FLauf.SchonGeschrieben() != 0)
+        SpeichernUnterS = true;
+    CursorPositionAnzeigen();
+    ZeitAnzeigen();
+    SchreibStatusAnzeigen();
+    RichEdit::TextSetzen(RichEdit, QString());
+    RichEdit->document()->clearUndoRedoStacks();
+    RichEdit->document()->setModified(false);
+    ui->MenuDateiSpeichern->setEnabled(false);
+    FLauf.AktEingabeNumZuruecksetzen();
+    if (sender) {
+        EinstellungenLadenSpeichern(true);
+        SpeichernUnterS = true;
+        KorDateiSpeichernFragenS = true;
+        KorFileName.clear();
+        ProtokollFensterVorbereiten();
+        TextAnVergleichUebergeben();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    // FormCloseQuery: a modified text is offered for saving; Cancel or a failed save keeps
+    // the window open.
+    bool schliessen = true;
+    Befehl::Ausfuehren(this, [&] {
+        const std::optional<Antwort> a = AenderungenSpeichernAbfragen();
+        if (a == Antwort::Abbrechen)
+            schliessen = false;
+        else if (a == Antwort::Ja)
+            schliessen = DateiSpeichern();
+    });
+    if (!schliessen) {
+        e->ignore();
+        return;
+    }
+    // FormClose: a run still going is abandoned without a protocol.
+    Timer->Stoppen();
+    Befehl::Ausfuehren(this, [this] { EinstellungenLadenSpeichern(false); });
+    IsClosing = true;
+    e->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!IsClosing && isVisible()) {
+        SchriftartZuweisen();
+        FensterEinrichten();
+    }
+}
+
+void TForm1::GroesseFestlegen()
+{
+    // The window always has the size of the work area, frame included.
+    const QRect bereich = Arbeitsbereich();
+    const QSize rahmen = frameGeometry().size() - size();
+    setFixedSize(bereich.size() - rahmen);
+}
+
+void TForm1::MenuDateiBeendenClick() { close(); }
+
+// ---------------------------------------------------------------------------------------
+// Settings
+
+void TForm1::EinstellungenLadenSpeichern(bool laden)
+{
+    TEinstellungen& e = FEinstellungen;
+    if (laden) {
+        FPasswort = e.Passwort.trimmed();
+        SetFileName(e.FilePath + ResConst::Text(65162));
+        ui->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
+        ui->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
+        ui->MenuEinstellungenSounds->setChecked(e.Sounds);
+        SetTabulator(e.Tabulator);
+        SetSek(1, e.Zeitintervall);
+        SetMaxEingabeNum(e.MaxEingabeNum);
+        AuswertungswerteUebergeben(e);
+        TSchrift schrift = AnzeigeSchrift();
+        schrift.Name = e.FontName.isEmpty() ? QStringLiteral("Arial") : e.FontName;
+        schrift.Groesse = e.FontSize;
+        schrift.Farbe = e.FontColor;
+        schrift.Zeichensatz = e.FontCharSet;
+        schrift.StilSetzen(e.FontStyle);
+        TAnzeige::Instanz().SchriftSetzen(schrift);
+        SetHintergrundNr(e.HintColor);
+        return;
+    }
+    e.Passwort = FPasswort;
+    e.FilePath = OrdnerTeil(FFileName);
+    e.Korrektur = ui->MenuEinstellungenKorrektur->isChecked();
+    e.PwSicherung = ui->MenuEinstellungenPasswortsicherung->isChecked();
+    e.Sounds = ui->MenuEinstellungenSounds->isChecked();
+    e.Tabulator = ui->MenuEinstellungenTabulator->isChecked();
+    e.Zeitintervall = FLauf.EndSek() / 60;
+    e.MaxEingabeNum = FLauf.MaxEingabeNum();
+    AuswertungswerteHolen(e);
+    e.HintColor = HintergrundNr();
+    const TSchrift& schrift = AnzeigeSchrift();
+    e.FontName = schrift.Name;
+    e.FontSize = schrift.Groesse;
+    e.FontColor = schrift.Farbe;
+    e.FontCharSet = schrift.Zeichensatz;
+    e.FontStyle = schrift.Stil();
+}
+
+void TForm1::SetTabulator(bool wert)
+{
+    ui->MenuEinstellungenTabulator->setChecked(wert);
+    RichEdit->setTabChangesFocus(!wert);
+}
+
+void TForm1::MenuEinstellungenKorrekturClick() {} // the check mark turns over by itself
+void TForm1::MenuEinstellungenSoundsClick() {}
+void TForm1::MenuEinstellungenTabulatorClick() { SetTabulator(ui->MenuEinstellungenTabulator->isChecked()); }
+
+void TForm1::MenuEinstellungenZeitClick()
+{
+    const QString vorgabe = QString::number(FLauf.EndSek() / 60);
+    const QString antwort = Plattform::Dialoge()
+                                .Eingabe(this, ResConst::Text(65157), ResConst::Text(65158), vorgabe)
+                                .value_or(vorgabe);
+    SetSek(1, Formatieren::DreiStellenLesen(antwort));
+}
+
+void TForm1::MenuEinstellungenEingabetasteClick()
+{
+    const QString vorgabe = QString::number(FLauf.MaxEingabeNum());
+    const QString antwort = Plattform::Dialoge()
+                                .Eingabe(this, ResConst::Text(65110), ResConst::Text(65111), vorgabe)
+                                .value_or(vorgabe);
+    SetMaxEingabeNum(Formatieren::DreiStellenLesen(antwort));
+}
+
+void TForm1::SetSek(int index, int wert)
+{
+    FLauf.SetSek(index, wert);
+    if (index == 1)
+        ui->MenuEinstellungenZeitintervall->setText(Auswertungsgrenzen::BeschriftungMitWert(
+            ui->MenuEinstellungenZeitintervall->text(), QString::number(FLauf.EndSek() / 60)));
+    ZeitAnzeigen();
+}
+
+void TForm1::SetMaxEingabeNum(int wert)
+{
+    FLauf.SetMaxEingabeNum(wert);
+    ui->MenuEinstellungenEingabetaste->setText(Auswertungsgrenzen::BeschriftungMitWert(
+        ui->MenuEinstellungenEingabetaste->text(), QString::number(FLauf.MaxEingabeNum())));
+}
+
+bool TForm1::Korrektur() const { return ui->MenuEinstellungenKorrektur->isChecked(); }
+
+// ---------------------------------------------------------------------------------------
+// The writing run
+
+void TForm1::MenuAktionSchreibenBeginnenClick()
+{
+    const std::optional<Antwort> a = AenderungenSpeichernAbfragen();
+    if (a == Antwort::Abbrechen)
+        return;
+    if (a == Antwort::Ja && !DateiSpeichern())
+        return;
+    SchreibenBeginnen();
+}
+
+void TForm1::SchreibenBeginnen()
+{
+    EinstellungenLadenSpeichern(false);
+    SoundAbspielen(QStringLiteral("Starten.wav"));
+    FormShow(nullptr);
+    RichEdit->SchreibschutzSetzen(false);
+    FLauf.Beginnen(Uhr::Quelle().Jetzt());
+    ZeitAnzeigen();
+    // From the begin command on, status line and menus show the running state; the clock
+    // itself waits for the first character.
+    SchreibStatusAnzeigen(true);
+    MenuesAktualisieren(true);
+    RichEdit->setFocus();
+}
+
+void TForm1::MenuAktionSchreibenBeendenClick() { SchreibenBeenden(); }
+
+void TForm1::SchreibenBeenden()
+{
+    FLauf.Beenden(Uhr::Quelle().Jetzt().time());
+    SoundAbspielen(QStringLiteral("Stop.wav"));
+    RichEdit->SchreibschutzSetzen(true);
+    UhrAbgleichen();
+    SchreibStatusAnzeigen();
+    MenuesAktualisieren();
+    TextAnVergleichUebergeben();
+    ProtokollErstellen();
+    ProtokollAnzeigen();
+}
+
+void TForm1::UhrAbgleichen()
+{
+    // A running timer is never restarted: that would shift its ticks.
+    if (FLauf.UhrLaeuft() && !Timer->Aktiv())
+        Timer->Starten(1000);
+    else if (!FLauf.UhrLaeuft() && Timer->Aktiv())
+        Timer->Stoppen();
+}
+
+bool TForm1::RichEditKeyDown(const QKeyEvent& e)
+{
+    // While the clock runs without corrections, every key but Alt is discarded before the
+    // editor acts on it; its character still arrives and is logged.
+    return FLauf.UhrLaeuft() && !Korrektur() && e.key() != Qt::Key_Alt;
+}
+
+void TForm1::RichEditKeyPress(QChar& zeichen)
+{
+    const TSchreibLauf::ZeichenFolge folge = FLauf.ZeichenEmpfangen(zeichen, Uhr::Quelle());
+    UhrAbgleichen();
+    if (folge == TSchreibLauf::ZeichenFolge::Beenden) {
+        // The Enter that reaches the limit is logged but not typed.
+        zeichen = QChar();
+        SchreibenBeenden();
+    }
+}
+
+void TForm1::TimerTimer()
+{
+    const TSchreibLauf::TickFolge folge = FLauf.Tick();
+    ZeitAnzeigen();
+    if (folge == TSchreibLauf::TickFolge::Beenden)
+        SchreibenBeenden();
+    else if (folge == TSchreibLauf::TickFolge::Klick)
+        SoundAbspielen(QStringLiteral("Klick.wav"));
+}
+
+void TForm1::RichEditSelectionChange()
+{
+    if (FLauf.UhrLaeuft() && !Korrektur()) {
+        QTextCursor c = RichEdit->textCursor();
+        if (c.hasSelection() || !c.atEnd()) {
+            c.movePosition(QTextCursor::End);
+            RichEdit->setTextCursor(c);
+        }
+    }
+    CursorPositionAnzeigen();
+    BearbeitenAktualisieren();
+}
+
+void TForm1::RichEditChange()
+{
+    ui->MenuDateiSpeichern->setEnabled(RichEdit->document()->isModified());
+    BearbeitenAktualisieren();
+}
+
+void TForm1::SoundAbspielen(const QString& dateiName)
+{
+    if (!ui->MenuEinstellungenSounds->isChecked())
+        return;
+    QString pfad = QCoreApplication::applicationDirPath() + QLatin1Char('/') + dateiName;
+    if (!QFileInfo::exists(pfad)) {
+        pfad = QDir::currentPath() + QLatin1Char('/') + dateiName;
+        if (!QFileInfo::exists(pfad))
+            return;
+    }
+    // A sound that cannot be played never leaves a run half begun or half stopped.
+    try {
+        Plattform::Klang().Abspielen(pfad);
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Status line
+
+void TForm1::CursorPositionAnzeigen()
+{
+    const RichEdit::ZeileSpalte z = RichEdit::Position(RichEdit, RichEdit->textCursor().selectionStart());
+    FPanel[0]->setText(Formatieren::Format(ResConst::Text(65164), {z.Zeile + 1, z.Spalte + 1}));
+}
+
+void TForm1::SchreibStatusAnzeigen() { SchreibStatusAnzeigen(FLauf.UhrLaeuft()); }
+
+void TForm1::SchreibStatusAnzeigen(bool laeuft)
+{
+    const QAction* taste = laeuft ? ui->MenuAktionSchreibenBeenden : ui->MenuAktionSchreibenBeginnen;
+    FPanel[1]->setText(Formatieren::Format(ResConst::SchreibTastenTexte[laeuft],
+                                           {taste->shortcut().toString(QKeySequence::NativeText)}));
+    ui->MenuAktionSchreibenBeginnen->setEnabled(!laeuft);
+    ui->MenuAktionSchreibenBeenden->setEnabled(laeuft);
+}
+
+void TForm1::ZeitAnzeigen() { FPanel[2]->setText(ZeitAnzeigeText(FLauf.AktSek())); }
+
+QString TForm1::StatusText(int panel) const { return FPanel[panel]->text(); }
+
+// ---------------------------------------------------------------------------------------
+// Menus
+
+void TForm1::MenuesAktualisieren() { MenuesAktualisieren(FLauf.UhrLaeuft()); }
+
+MenueEingaben TForm1::EditorEingaben(bool laeuft) const
+{
+    MenueEingaben e;
+    e.Laeuft = laeuft;
+    e.Korrektur = Korrektur();
+    e.HatText = !RichEdit->document()->isEmpty();
+    e.HatAuswahl = RichEdit->textCursor().hasSelection();
+    e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
+    e.ZwischenablageText = FZwischenablageText;
+    e.SchonGesucht = SchonGesuchtS;
+    e.SchonErsetzt = SchonErsetztS;
+    return e;
+}
+
+void TForm1::ZwischenablagePruefen()
+{
+    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
+    // is a round trip to the clipboard's owner.
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    FZwischenablageText = daten && daten->hasText();
+}
+
+void TForm1::MenuesAktualisieren(bool laeuft)
+{
+    const MenueZustand m = MenueZustandBerechnen(EditorEingaben(laeuft));
+    ui->MenuBearbeiten->menuAction()->setVisible(m.BearbeitenSichtbar);
+    ui->MenuEinstellungen->menuAction()->setVisible(m.EinstellungenSichtbar);
+    ui->MenuHilfe->menuAction()->setVisible(m.HilfeSichtbar);
+    ui->MenuDateiDrucken->setEnabled(m.Drucken);
+    ui->MenuAktionSchreibProtokoll->setEnabled(m.Protokoll);
+    ui->MenuAktionVergleichen->setEnabled(m.Vergleichen);
+    BearbeitenSetzen(m);
+}
+
+void TForm1::BearbeitenAktualisieren() { BearbeitenSetzen(MenueZustandBerechnen(EditorEingaben(FLauf.UhrLaeuft()))); }
+
+void TForm1::BearbeitenSetzen(const MenueZustand& m)
+{
+    ui->MenuBearbeitenAllesMarkieren->setEnabled(m.AllesMarkieren);
+    ui->MenuBearbeitenKopieren->setEnabled(m.Kopieren);
+    ui->MenuBearbeitenAusschneiden->setEnabled(m.Ausschneiden);
+    ui->MenuBearbeitenEinfuegen->setEnabled(m.Einfuegen);
+    ui->MenuBearbeitenLoeschen->setEnabled(m.Loeschen);
+    ui->MenuBearbeitenRueckgaengig->setEnabled(m.Rueckgaengig);
+    ui->MenuBearbeitenSuchen->setEnabled(m.Suchen);
+    ui->MenuBearbeitenWeitersuchen->setEnabled(m.Weitersuchen);
+    ui->MenuBearbeitenErsetzen->setEnabled(m.Ersetzen);
+    ui->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
+}
+
+bool TForm1::IstMenueKuerzel(const QKeySequence& taste) const
+{
+    for (const QAction* a : actions())
+        if (a->isEnabled() && a->isVisible() && a->shortcut() == taste)
+            return true;
+    return false;
+}
+
+void TForm1::MenuBearbeitenRueckgaengigClick() { RichEdit->undo(); }
+void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
+void TForm1::MenuBearbeitenKopierenClick()
+{
+    RichEdit->copy();
+    ZwischenablagePruefen();
+    BearbeitenAktualisieren(); // paste follows the clipboard
+}
+void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
+void TForm1::MenuBearbeitenEinfuegenClick() { Plattform::Klang().Piep(); } // nothing is ever pasted
+void TForm1::MenuBearbeitenLoeschenClick() { RichEdit->textCursor().removeSelectedText(); }
+
+// ---------------------------------------------------------------------------------------
+// Document name
+
+void TForm1::SetFileName(const QString& wert)
+{
+    FFileName = wert;
+    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(wert), AnwendungsTitel}));
+    SpeichernUnterS = false;
+}
+
+std::optional<Antwort> TForm1::AenderungenSpeichernAbfragen()
+{
+    if (!RichEdit->document()->isModified())
+        return std::nullopt;
+    return Plattform::Dialoge().Frage(
+        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}),
+        true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void TForm1::SchriftartZuweisen()
+{
+    ::SchriftartZuweisen(this);
+    SchalterEinrichten();
+}
+
+void TForm1::SchalterEinrichten()
+{
+    ui->StatusZeile->setFixedHeight(ControlHeightForFont(ui->StatusZeile->font(), ui->StatusZeile));
+    const int w = ui->StatusZeile->width();
+    FPanel[0]->setFixedWidth(w / 100 * 22);
+    FPanel[1]->setFixedWidth(w / 100 * 60);
+    // Panel 2 takes the rest.
+}
+
+void TForm1::FensterEinrichten()
+{
+    const QRect bereich = Arbeitsbereich();
+    if (isMaximized()) {
+        move(bereich.topLeft());
+        return;
+    }
+    const QSize groesse = frameGeometry().size();
+    move(bereich.left() + (bereich.width() - groesse.width()) / 2,
+         bereich.top() + (bereich.height() - groesse.height()) / 2);
+}
+
+void TForm1::SetActiveControl() { ::SetActiveControl(this, MerkActiveControl); }
+
+int TForm1::HintergrundNr() const { return HintergrundForm->HintergrundNr(); }
+
+void TForm1::SetHintergrundNr(int wert)
+{
+    HintergrundForm->SetHintergrundNr(wert);
+    TAnzeige::Instanz().FarbeSetzen(HintergrundForm->HintergrundFarbe());
+    SchriftartZuweisen();
+}
+
+// ---------------------------------------------------------------------------------------
+// Files and printing
+
+QString TForm1::EditorText() const { return RichEdit::Text(RichEdit); }
+
+namespace {
+// The file name with its extension (after the last "." of the file-name part) replaced.
+QString EndungErsetzen(const QString& pfad, const QString& endung)
+{
+    const QString name = DateiNamenTeil(pfad);
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    return OrdnerTeil(pfad) + (punkt < 0 ? name : name.left(punkt)) + endung;
+}
+
+// Runs the function and then puts the focus back, also when the function raised an error.
+template <typename F>
+void MitFokusZurueck(TForm1* fenster, F&& f)
+{
+    struct Zurueck {
+        TForm1* Fenster;
+        ~Zurueck() { Fenster->SetActiveControl(); }
+    } zurueck{fenster};
+    f();
+}
+} // namespace
+
+bool TForm1::DateiSpeichern()
+{
+    if (SpeichernUnterS && !DateiSpeichernUnter())
+        return false;
+    const QString text = EditorText();
+    switch (DialogSpeichern.FilterIndex) {
+    case 1: {
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(FFileName, text, tffRtf, &schrift);
+        break;
+    }
+    case 2: SaveTextFile(FFileName, text, tffAnsi); break;
+    default: SaveTextFile(FFileName, text, tffUnicode); break;
+    }
+    RichEdit->document()->setModified(false);
+    ui->MenuDateiSpeichern->setEnabled(false);
+    KorrekturDateiSpeichern();
+    return true;
+}
+
+bool TForm1::DateiSpeichernUnter()
+{
+    DateiDialogOptionen o = DialogSpeichern;
+    o.Titel = ResConst::Text(65154);
+    // The unnamed document is offered as "Dokument.RTF" in the folder of the last one.
+    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".RTF") : FFileName;
+    MerkActiveControl = ::ActiveControl(this);
+    bool ok = false;
+    MitFokusZurueck(this, [&] {
+        const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
+        if (!wahl)
+            return;
+        DialogSpeichern.FilterIndex = wahl->FilterIndex;
+        SetFileName(wahl->DateiName);
+        ok = true;
+        KorrekturDateiAbfragen();
+    });
+    return ok;
+}
+
+void TForm1::KorrekturDateiAbfragen()
+{
+    if (KorDateiSpeichernFragenS && Plattform::Dialoge().Frage(this, ResConst::Text(65152)) == Antwort::Ja
+        && VergleichForm) {
+        DateiDialogOptionen& dialog = VergleichForm->DialogSpeichern;
+        DateiDialogOptionen o = dialog;
+        o.Titel = ResConst::Text(65056);
+        o.DateiName = EndungErsetzen(FFileName, QStringLiteral(".KOR"));
+        o.FilterIndex = 1;
+        MerkActiveControl = ::ActiveControl(this);
+        MitFokusZurueck(this, [&] {
+            dialog.FilterIndex = 1;
+            if (const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o)) {
+                KorFileName = wahl->DateiName;
+                // The entry chosen stays selected, also for the correction window's own saves.
+                dialog.FilterIndex = wahl->FilterIndex;
+            }
+        });
+    }
+    KorDateiSpeichernFragenS = false;
+}
+
+void TForm1::KorrekturDateiSpeichern()
+{
+    if (KorFileName.isEmpty() || !VergleichForm)
+        return;
+    const QString text = EditorText();
+    switch (VergleichForm->DialogSpeichern.FilterIndex) {
+    case 2: {
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(KorFileName, text, tffRtf, &schrift);
+        break;
+    }
+    case 4: SaveTextFile(KorFileName, text, tffUnicode); break;
+    default: SaveTextFile(KorFileName, text, tffAnsi); break; // ".KOR" and plain text
+    }
+}
+
+void TForm1::MenuDateiSpeichernClick() { DateiSpeichern(); }
+
+void TForm1::MenuDateiSpeichernUnterClick()
+{
+    if (DateiSpeichernUnter())
+        DateiSpeichern();
+}
+
+void TForm1::MenuDateiDruckenClick()
+{
+    if (!Plattform::Dialoge().DruckerVorhanden()) {
+        Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
+        return;
+    }
+    MerkActiveControl = ::ActiveControl(this);
+    MitFokusZurueck(this, [&] {
+        QPrinter drucker;
+        drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
+        if (Plattform::Dialoge().Drucken(this, drucker))
+            RichEdit->document()->print(&drucker);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// View commands
+
+void TForm1::MenuAnsSchriftartClick()
+{
+    MerkActiveControl = ::ActiveControl(this);
+    MitFokusZurueck(this, [&] {
+        QFont font = AlsQFont(AnzeigeSchrift());
+        if (!Plattform::Dialoge().Schriftart(this, font))
+            return;
+        TSchrift schrift = AnzeigeSchrift();
+        SchriftAusQFont(schrift, font);
+        TAnzeige::Instanz().SchriftSetzen(schrift);
+        SetHintergrundNr(HintergrundNr()); // colour unchanged; font and colour applied again
+        EinstellungenLadenSpeichern(false);
+    });
+}
+
+void TForm1::MenuAnsHintergrundClick()
+{
+    HintergrundForm->SchriftartZuweisen(AnzeigeSchrift(), AnzeigeFarbe());
+    if (HintergrundForm->exec() != QDialog::Accepted)
+        return;
+    SetHintergrundNr(HintergrundForm->HintergrundNr());
+    EinstellungenLadenSpeichern(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hand-over of a finished run
+
+void TForm1::TextAnVergleichUebergeben()
+{
+    if (!VergleichForm)
+        return;
+    VergleichForm->RichEdit1->SetMaxLength(MaxLength);
+    VergleichForm->RichEdit2->SetMaxLength(MaxLength);
+    RichEdit::TextSetzen(VergleichForm->RichEdit1, RechtsTrimmen(EditorText()));
+    RichEdit::TextSetzen(VergleichForm->RichEdit2, QString());
+    const QString ordner = OrdnerTeil(FFileName);
+    VergleichForm->SetFileName(ordner + ResConst::Text(65084));
+    VergleichForm->SetOriFileName(ordner + ResConst::Text(65085));
+    VergleichForm->FormCreate(nullptr);
+}
+
+void TForm1::ProtokollFensterVorbereiten()
+{
+    if (ProtokollForm)
+        ProtokollForm->SetFileName(OrdnerTeil(FFileName) + ResConst::Text(65163));
+}
+
+void TForm1::ProtokollErstellen()
+{
+    TProtokollForm* p = ProtokollForm;
+    if (!p)
+        return;
+    p->Edit->clear();
+    p->SpeichernUnterS = true;
+    p->MenuProtokolldateiSpeichern->setEnabled(true);
+    ProtokollFensterVorbereiten();
+    FLauf.SetBruttoanschlaege(AnschlaegeZaehlen(EditorText()));
+    p->SetTastenListe(FLauf.TastenListe());
+
+    LaufErgebnis lauf;
+    lauf.StartDatumZeit = FLauf.StartDatumZeit();
+    lauf.BeginnVonZeit = FLauf.BeginnVonZeit();
+    lauf.EndZeit = FLauf.EndZeit();
+    lauf.AktSek = FLauf.AktSek();
+    lauf.EndSek = FLauf.EndSek();
+    lauf.Korrektur = Korrektur();
+    lauf.Bruttoanschlaege = FLauf.Bruttoanschlaege();
+    RichEdit::TextSetzen(p->RichEdit1, ZusammenfassungZeilen(lauf).join(QLatin1Char('\r')));
+
+    p->SteuerzeichenInTextUmwandeln(true);
+    p->DurchschnittBerechnen();
+    // The view is built while the window is hidden and must not take the focus.
+    p->ProtokollFocusSetzenS = false;
+    p->SetSortieren(Protokoll::sortTaMsAb);
+    p->ProtokollFocusSetzenS = true;
+}
+
+void TForm1::ProtokollAnzeigen()
+{
+    if (!ProtokollForm)
+        return;
+    ProtokollForm->exec();
+    NachModalemFensterAktivieren();
+}
+
+void TForm1::NachModalemFensterAktivieren()
+{
+    // The other windows have no owner window, so nothing gives the activation back to this
+    // one when they close; the user goes on here.
+    if (isVisible())
+        activateWindow();
+}
+
+void TForm1::MenuAktionSchreibProtokollClick() { ProtokollAnzeigen(); }
+
+void TForm1::AuswertungswerteUebergeben(const TEinstellungen& e)
+{
+    if (ProtokollForm)
+        ProtokollForm->SetBlockMaxEingabeNum(e.BlockMaxEingabeNum);
+    if (!VergleichForm)
+        return;
+    VergleichForm->SetNettoanschlagsUntergrenze(e.NettoUnter);
+    VergleichForm->SetFehler1Zeichenabzug(e.F1Zeichenabzug);
+    VergleichForm->SetFehler2Zeichenabzug(e.F2Zeichenabzug);
+    VergleichForm->SetFehler3Zeichenabzug(e.F3Zeichenabzug);
+    VergleichForm->SetFehlerprozentObergrenze(Auswertungsgrenzen::FpOberAusHundertstel(e.FpOber));
+}
+
+void TForm1::AuswertungswerteHolen(TEinstellungen& e) const
+{
+    if (ProtokollForm)
+        e.BlockMaxEingabeNum = ProtokollForm->BlockMaxEingabeNum();
+    if (!VergleichForm)
+        return;
+    e.NettoUnter = VergleichForm->NettoanschlagsUntergrenze();
+    e.F1Zeichenabzug = VergleichForm->Fehler1Zeichenabzug();
+    e.F2Zeichenabzug = VergleichForm->Fehler2Zeichenabzug();
+    e.F3Zeichenabzug = VergleichForm->Fehler3Zeichenabzug();
+    e.FpOber = Auswertungsgrenzen::FpOberZuHundertstel(VergleichForm->FehlerprozentObergrenze());
+}
+
+void TForm1::MenuAktionVergleichenClick()
+{
+    // Password protection comes with its own dialogs; until then it counts as off.
+    TextKorrigieren();
+}
+
+void TForm1::TextKorrigieren()
+{
+    if (!VergleichForm)
+        return;
+    const bool korrekturDatei = !KorFileName.isEmpty()
+                                || QFileInfo(FFileName).suffix().compare(QStringLiteral("KOR"), Qt::CaseInsensitive) == 0;
+    if (ui->MenuDateiSpeichern->isEnabled() && korrekturDatei) {
+        if (Plattform::Dialoge().Frage(this, ResConst::Text(65153)) != Antwort::Ja)
+            return;
+        DateiSpeichern(); // the correction window opens whatever the save gave
+    }
+    VergleichForm->RichEdit1->SetWantTabs(ui->MenuEinstellungenTabulator->isChecked());
+    FehlendeDateienAbfragen();
+    VergleichForm->exec();
+    NachModalemFensterAktivieren();
+    ui->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
+}
+
+void TForm1::FehlendeDateienAbfragen()
+{
+    // Offering the missing files follows as soon as the correction window lists them.
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The writing window: timed writing runs with their keystroke log, clock, status line and
+// sounds, the typed document's file commands, and the hand-over of a finished run to the
+// protocol and correction windows.
+#include "platform/Dialoge.h"
+#include "writing/Einstellungen.h"
+#include "writing/Menuezustand.h"
+#include "writing/Schreiblauf.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <optional>
+
+namespace Ui {
+class TForm1;
+}
+class QAction;
+class QLabel;
+class QMenu;
+class TSchreibEditor;
+class Zeitgeber;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr); // FormCreate
+    ~TForm1() override;                         // FormDestroy
+
+    // Show handler: sender non-null at the first show; a run's begin calls it with nullptr
+    // to reset the editor.
+    void FormShow(QObject* sender);
+
+    // --- the run (values of the run logic) ---
+    int MaxEingabeNum() const { return FLauf.MaxEingabeNum(); }
+    void SetMaxEingabeNum(int wert);
+    int AktSek() const { return FLauf.AktSek(); }
+    int EndSek() const { return FLauf.EndSek(); }
+    // Index 0 the clock in seconds, index 1 the time limit in minutes.
+    void SetSek(int index, int wert);
+    const QStringList& TastenListe() const { return FLauf.TastenListe(); }
+    std::uint32_t StartTick() const { return FLauf.StartTick(); }
+    QDateTime StartDatumZeit() const { return FLauf.StartDatumZeit(); }
+    QTime EndZeit() const { return FLauf.EndZeit(); }
+    QTime BeginnVonZeit() const { return FLauf.BeginnVonZeit(); }
+    long long Bruttoanschlaege() const { return FLauf.Bruttoanschlaege(); }
+    bool StartS() const { return FLauf.StartS(); }
+    int SchonGeschrieben() const { return FLauf.SchonGeschrieben(); }
+    int AktEingabeNum() const { return FLauf.AktEingabeNum(); }
+
+    // --- document ---
+    QString FileName() const { return FFileName; }
+    void SetFileName(const QString& wert);
+    bool SpeichernUnterS = true;
+    bool KorDateiSpeichernFragenS = true;
+    QString KorFileName;
+
+    // --- find and replace state ---
+    bool SchonGesuchtS = false;
+    bool SchonErsetztS = false;
+    bool SuchTextGefundenS = false;
+    bool SuchMeldungS = true;
+    bool SuchenS = false;
+
+    // --- settings password ---
+    QString Passwort() const { return FPasswort; }
+    void SetPasswort(const QString& wert) { FPasswort = wert; }
+    bool PasswortSchonAbgefragtS() const { return FPasswortSchonAbgefragtS; }
+    void SetPasswortSchonAbgefragtS(bool wert) { FPasswortSchonAbgefragtS = wert; }
+
+    // Index of the display colour in the background-colour dialog; setting it applies colour
+    // and font to this window.
+    int HintergrundNr() const;
+    void SetHintergrundNr(int wert);
+
+    // Every setting: load (true) or save (false).
+    void EinstellungenLadenSpeichern(bool laden);
+    // The settings as last saved (kept in memory until they get a store of their own).
+    const TEinstellungen& GespeicherteEinstellungen() const { return FEinstellungen; }
+    void SetTabulator(bool wert);
+
+    // Asks whether to save a modified text (Yes, No, Cancel); nullopt when not modified.
+    std::optional<Antwort> AenderungenSpeichernAbfragen();
+    bool DateiSpeichern();
+    bool DateiSpeichernUnter();
+    void KorrekturDateiAbfragen();
+    void KorrekturDateiSpeichern();
+
+    void MenuesAktualisieren();
+    void SchreibenBeginnen();
+    void SchreibenBeenden();
+
+    void CursorPositionAnzeigen();
+    void SchreibStatusAnzeigen();
+    void ZeitAnzeigen();
+    void SoundAbspielen(const QString& dateiName);
+    // The text of a status panel (0 cursor, 1 begin/stop hint, 2 clock).
+    QString StatusText(int panel) const;
+
+    // Hand-over of a finished run.
+    void TextAnVergleichUebergeben();
+    void ProtokollErstellen();
+    void ProtokollAnzeigen();
+
+    // Layout.
+    void SchriftartZuweisen();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    void SetActiveControl();
+
+    // The editor's maximum length, handed to the other windows.
+    static constexpr int MaxLength = 2147483647;
+
+public slots:
+    void MenuDateiSpeichernClick();
+    void MenuDateiSpeichernUnterClick();
+    void MenuDateiDruckenClick();
+    void MenuDateiBeendenClick();
+    void MenuBearbeitenRueckgaengigClick();
+    void MenuBearbeitenAllesMarkierenClick();
+    void MenuBearbeitenKopierenClick();
+    void MenuBearbeitenAusschneidenClick();
+    void MenuBearbeitenEinfuegenClick();
+    void MenuBearbeitenLoeschenClick();
+    void MenuAktionSchreibenBeginnenClick();
+    void MenuAktionSchreibenBeendenClick();
+    void MenuAktionSchreibProtokollClick();
+    void MenuAktionVergleichenClick();
+    void MenuAnsSchriftartClick();
+    void MenuAnsHintergrundClick();
+    void MenuEinstellungenKorrekturClick();
+    void MenuEinstellungenSoundsClick();
+    void MenuEinstellungenTabulatorClick();
+    void MenuEinstellungenZeitClick();
+    void MenuEinstellungenEingabetasteClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool RichEditKeyDown(const QKeyEvent& e);
+    void RichEditKeyPress(QChar& zeichen);
+    void RichEditSelectionChange();
+    void RichEditChange();
+    void TimerTimer();
+    void BearbeitenAktualisieren();
+    MenueEingaben EditorEingaben(bool laeuft) const;
+    void ZwischenablagePruefen();
+    void BearbeitenSetzen(const MenueZustand& m);
+    void ProtokollFensterVorbereiten();
+    void AuswertungswerteUebergeben(const TEinstellungen& e);
+    void AuswertungswerteHolen(TEinstellungen& e) const;
+    void MenuesAktualisieren(bool laeuft);
+    void SchreibStatusAnzeigen(bool laeuft);
+    void UhrAbgleichen();
+    void GroesseFestlegen();
+    void TextKorrigieren();
+    void NachModalemFensterAktivieren();
+    void FehlendeDateienAbfragen();
+    bool Korrektur() const;
+    bool IstMenueKuerzel(const QKeySequence& taste) const;
+    QString EditorText() const;
+
+    Ui::TForm1* ui;
+    TSchreibEditor* RichEdit;
+    QMenu* RePopup;
+    QAction* RePopupKopieren;
+    QAction* RePopupAusschneiden;
+    QAction* RePopupEinfuegen;
+    QAction* RePopupSchriftart;
+    QLabel* FPanel[3];
+    Zeitgeber* Timer;
+    DateiDialogOptionen DialogSpeichern;
+
+    TSchreibLauf FLauf;
+    TEinstellungen FEinstellungen;
+    QString FFileName;
+    QString FPasswort;
+    bool FPasswortSchonAbgefragtS = false;
+    bool IsClosing = false;
+    bool FErsteAnzeige = true;
+    bool FZwischenablageText = false;
+    QPointer<QWidget> MerkActiveControl;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,95 @@
+#include "SchreibEditor.h"
+
+#include "Schreiblauf.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+TSchreibEditor::TSchreibEditor(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptDrops(false);
+    setAcceptRichText(false);
+}
+
+void TSchreibEditor::SchreibschutzSetzen(bool schreibgeschuetzt)
+{
+    setReadOnly(schreibgeschuetzt);
+    if (schreibgeschuetzt)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool TSchreibEditor::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && IstMenueKuerzel) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (IstMenueKuerzel(QKeySequence(k->keyCombination()))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QTextEdit::event(e);
+}
+
+QString TSchreibEditor::ZeichenMelden(const QString& zeichen)
+{
+    QString behalten;
+    for (QChar c : zeichen) {
+        if (ZeichenGedrueckt)
+            ZeichenGedrueckt(c);
+        if (!c.isNull())
+            behalten += c;
+    }
+    return behalten;
+}
+
+void TSchreibEditor::keyPressEvent(QKeyEvent* e)
+{
+    // Paste keys never reach the editor's own paste.
+    if (e->matches(QKeySequence::Paste)) {
+        e->accept();
+        return;
+    }
+    const bool verworfen = TasteRunter && TasteRunter(*e);
+    const QString zeichen = ZeichenFuerTaste(e->key(), e->text(), !tabChangesFocus());
+    const QString behalten = ZeichenMelden(zeichen);
+    if (!verworfen) {
+        // A dropped character (the Enter that stops a run) must not be typed.
+        if (behalten.size() == zeichen.size())
+            QTextEdit::keyPressEvent(e);
+        else
+            e->accept();
+        return;
+    }
+    e->accept();
+    if (isReadOnly())
+        return;
+    // The key-down was discarded: only the character itself is typed, at the caret.
+    QString einfuegen;
+    for (QChar c : behalten) {
+        if (c == QChar(13))
+            einfuegen += QLatin1Char('\n');
+        else if (c == QChar(9) || c.category() != QChar::Other_Control)
+            einfuegen += c;
+    }
+    if (!einfuegen.isEmpty())
+        textCursor().insertText(einfuegen);
+}
+
+void TSchreibEditor::inputMethodEvent(QInputMethodEvent* e)
+{
+    // Text composed by an input method is typed and logged like keys.
+    const QString text = e->commitString();
+    const QString behalten = ZeichenMelden(text);
+    if (behalten != text) {
+        QInputMethodEvent gekuerzt(e->preeditString(), e->attributes());
+        gekuerzt.setCommitString(behalten, e->replacementStart(), e->replacementLength());
+        QTextEdit::inputMethodEvent(&gekuerzt);
+        return;
+    }
+    QTextEdit::inputMethodEvent(e);
+}
+
+bool TSchreibEditor::canInsertFromMimeData(const QMimeData*) const { return false; }
+
+void TSchreibEditor::insertFromMimeData(const QMimeData*) {}

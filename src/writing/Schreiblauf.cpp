@@ -1,0 +1,131 @@
+#include "Schreiblauf.h"
+
+#include "platform/Uhr.h"
+#include "shared/Formatieren.h"
+#include "shared/ResConst.h"
+
+#include <Qt>
+
+namespace {
+constexpr QChar Escape(27);
+constexpr QChar Eingabe(13);
+} // namespace
+
+void TSchreibLauf::Beginnen(const QDateTime& jetzt)
+{
+    FBruttoanschlaege = 0;
+    FTastenListe.clear();
+    FAktEingabeNum = 0;
+    FStartDatumZeit = jetzt;
+    SetSek(0, FEndSek);
+    FStartTick = 0;
+    FBeginnVonZeit = QTime();
+    ++FSchonGeschrieben;
+    FStartS = true;
+    FUhrLaeuft = false;
+}
+
+TSchreibLauf::ZeichenFolge TSchreibLauf::ZeichenEmpfangen(QChar zeichen, ITickQuelle& uhr)
+{
+    FUhrLaeuft = FStartS;
+    if (!FUhrLaeuft || zeichen == Escape)
+        return ZeichenFolge::Nichts;
+    if (FBeginnVonZeit.isNull())
+        FBeginnVonZeit = uhr.Jetzt().time();
+    // Only the last line is touched: the pending character becomes a pair with this one.
+    if (FTastenListe.isEmpty()) {
+        FTastenListe.append(QString(zeichen));
+    } else {
+        QString& letzte = FTastenListe.last();
+        letzte = PaarZeile(letzte.at(0), zeichen, Intervall(uhr.TickCount(), FStartTick));
+        FTastenListe.append(QString(zeichen));
+    }
+    FStartTick = uhr.TickCount();
+    if (zeichen == Eingabe) {
+        ++FAktEingabeNum;
+        if (FMaxEingabeNum != 0 && FMaxEingabeNum <= FAktEingabeNum)
+            return ZeichenFolge::Beenden;
+    }
+    return ZeichenFolge::Nichts;
+}
+
+TSchreibLauf::TickFolge TSchreibLauf::Tick()
+{
+    if (FEndSek == 0) {
+        SetSek(0, FAktSek + 1);
+        return TickFolge::Nichts;
+    }
+    SetSek(0, FAktSek - 1);
+    if (FAktSek == 0)
+        return TickFolge::Beenden;
+    if (FAktSek >= 1 && FAktSek <= 5)
+        return TickFolge::Klick;
+    return TickFolge::Nichts;
+}
+
+void TSchreibLauf::Beenden(const QTime& jetzt)
+{
+    FStartS = false;
+    FUhrLaeuft = false;
+    FEndZeit = jetzt;
+    if (!FTastenListe.isEmpty())
+        FTastenListe.removeLast();
+}
+
+TSchreibLauf::Zustand TSchreibLauf::AktZustand() const
+{
+    if (!FStartS)
+        return Zustand::Leerlauf;
+    return FUhrLaeuft ? Zustand::Laeuft : Zustand::Bereit;
+}
+
+void TSchreibLauf::SetSek(int index, int wert)
+{
+    if (index == 0) {
+        FAktSek = wert;
+        return;
+    }
+    FEndSek = wert < 0 ? 0 : wert * 60;
+    FAktSek = FEndSek;
+}
+
+void TSchreibLauf::SetMaxEingabeNum(int wert) { FMaxEingabeNum = wert < 1 ? 0 : wert; }
+
+QString TSchreibLauf::PaarZeile(QChar vorher, QChar aktuell, std::uint32_t intervall)
+{
+    QString z;
+    z.reserve(16);
+    z += QLatin1Char('"');
+    z += vorher;
+    z += QLatin1Char('-');
+    z += aktuell;
+    z += QLatin1Char('"');
+    z += QLatin1Char(' ');
+    z += QString::number(intervall);
+    return z;
+}
+
+QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator)
+{
+    switch (taste) {
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Tab: return tabulator ? QString(QChar(9)) : QString();
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString();
+    default: break;
+    }
+    // Control characters in the text (Ctrl+letter, Delete as 127) are no typed characters.
+    QString zeichen;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control)
+            zeichen += c;
+    return zeichen;
+}
+
+QString ZeitAnzeigeText(int sekunden)
+{
+    return Formatieren::Format(ResConst::Text(65165),
+                               {sekunden / 60, QStringLiteral("%1").arg(sekunden % 60, 2, 10, QLatin1Char('0'))});
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The writing run without a window: its state (idle, armed, running), the clock with its
+// two limits and the keystroke log. The writing window feeds it characters and clock
+// ticks and does what the answers ask (start the timer, click, stop).
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <cstdint>
+
+class ITickQuelle;
+
+class TSchreibLauf {
+public:
+    enum class Zustand { Leerlauf, Bereit, Laeuft };
+    // What a character asks of the window.
+    enum class ZeichenFolge { Nichts, Beenden };
+    // What a clock tick asks of the window.
+    enum class TickFolge { Nichts, Klick, Beenden };
+
+    // Begins a run: empty log, clock at the limit, armed until the first character.
+    void Beginnen(const QDateTime& jetzt);
+    // One character from the editor. Enables the clock during a run (the first character,
+    // Escape included, starts it), logs every other character while the clock runs and
+    // counts Enter keys; asks to stop when the Enter limit is reached.
+    ZeichenFolge ZeichenEmpfangen(QChar zeichen, ITickQuelle& uhr);
+    // One tick of the running clock.
+    TickFolge Tick();
+    // Stops the run: clock off, end time noted, the pending last log line dropped.
+    void Beenden(const QTime& jetzt);
+
+    Zustand AktZustand() const;
+    bool StartS() const { return FStartS; }
+    bool UhrLaeuft() const { return FUhrLaeuft; }
+
+    // Index 0: the clock in seconds. Index 1: the limit in minutes (negative gives 0);
+    // setting the limit also sets the clock to it.
+    void SetSek(int index, int wert);
+    int AktSek() const { return FAktSek; }
+    int EndSek() const { return FEndSek; }
+    // Enter-key limit; below 1 gives 0 (none).
+    void SetMaxEingabeNum(int wert);
+    int MaxEingabeNum() const { return FMaxEingabeNum; }
+
+    int AktEingabeNum() const { return FAktEingabeNum; }
+    void AktEingabeNumZuruecksetzen() { FAktEingabeNum = 0; }
+    int SchonGeschrieben() const { return FSchonGeschrieben; }
+
+    const QStringList& TastenListe() const { return FTastenListe; }
+    std::uint32_t StartTick() const { return FStartTick; }
+    const QDateTime& StartDatumZeit() const { return FStartDatumZeit; }
+    const QTime& EndZeit() const { return FEndZeit; }
+    // Null until the first logged character of the run.
+    const QTime& BeginnVonZeit() const { return FBeginnVonZeit; }
+
+    // Gross keystrokes of the last run, set by the hand-over.
+    long long Bruttoanschlaege() const { return FBruttoanschlaege; }
+    void SetBruttoanschlaege(long long wert) { FBruttoanschlaege = wert; }
+
+    // The interval of a pair line: milliseconds since the previous character plus one, on
+    // 32-bit unsigned numbers so that a wrap of the tick count still gives the difference.
+    static std::uint32_t Intervall(std::uint32_t jetzt, std::uint32_t vorher) { return jetzt + 1u - vorher; }
+    // "\"" previous "-" current "\"" blank interval.
+    static QString PaarZeile(QChar vorher, QChar aktuell, std::uint32_t intervall);
+
+private:
+    bool FStartS = false;
+    bool FUhrLaeuft = false;
+    int FAktEingabeNum = 0;
+    int FSchonGeschrieben = 0;
+    int FMaxEingabeNum = 0;
+    int FAktSek = 0;
+    int FEndSek = 0;
+    QStringList FTastenListe;
+    std::uint32_t FStartTick = 0;
+    QDateTime FStartDatumZeit;
+    QTime FEndZeit;
+    QTime FBeginnVonZeit;
+    long long FBruttoanschlaege = 0;
+};
+
+// The character(s) one key press gives the editor's character event, by Qt key and the
+// event's text: Backspace 8, Enter 13, Tab 9 (only when the editor takes tabs), Escape 27,
+// Delete and other keys without printable text nothing.
+QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator);
+
+// Text of the clock panel: "Zeit: %d:%s" with minutes (not padded, not limited) and the
+// seconds padded to two digits.
+QString ZeitAnzeigeText(int sekunden);
