@@ -8,6 +8,7 @@
 
 class QWidget;
 class QPrinter;
+class QFont;
 
 enum class MeldungsArt { Information, Fehler, Warnung };
 enum class Antwort { Ja, Nein, Abbrechen, Ok };
@@ -39,6 +40,9 @@ public:
     // The print dialog: false when cancelled. The printer comes back set up for the job.
     virtual bool Drucken(QWidget* parent, QPrinter& drucker) = 0;
     virtual bool DruckerVorhanden() = 0;
+    // The font dialog, preset with the given font: false when cancelled, else the choice is
+    // written back into it.
+    virtual bool Schriftart(QWidget* parent, QFont& schrift);
 };
 
 class IKlang {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -68,6 +69,15 @@ public:
 
     bool DruckerVorhanden() override { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
+    bool Schriftart(QWidget* parent, QFont& schrift) override
+    {
+        bool ok = false;
+        const QFont wahl = QFontDialog::getFont(&ok, schrift, parent);
+        if (ok)
+            schrift = wahl;
+        return ok;
+    }
+
 private:
     static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, QFileDialog::AcceptMode modus)
     {
@@ -126,6 +136,8 @@ IDialoge* gDialoge = nullptr;
 QtKlang* gQtKlang = nullptr;
 IKlang* gKlang = nullptr;
 } // namespace
+
+bool IDialoge::Schriftart(QWidget*, QFont&) { return false; }
 
 namespace Plattform {
 IDialoge& Dialoge() { return gDialoge ? *gDialoge : gQtDialoge; }

@@ -1,11 +1,16 @@
 #include "protocol/Protokoll.h"
 
 #include "platform/Befehl.h"
+#include "platform/DateiFehler.h"
 #include "platform/RichEdit.h"
 #include "protocol/ProtokollDatei.h"
 #include "protocol/ProtokollTabelle.h"
+#include "screenreader/DispatchSRD.h"
+#include "shared/Anzeige.h"
+#include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
+#include "shared/TextDateien.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -16,8 +21,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrinter>
-#include <QScreen>
-#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -92,10 +95,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
                    ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 
     // The scratch file of the correction window: a new empty file with a unique name.
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/BV1XXXXXX.tmp"));
-    scratch.setAutoRemove(false);
-    if (scratch.open())
-        FTempFileName = scratch.fileName();
+    FTempFileName = MakeTempFileName(QStringLiteral("BV1"), 0);
 
     LabelEdit->setText(ResConst::Text(65119));
     LabelRichEdit1->setText(ResConst::Text(65088));
@@ -230,7 +230,7 @@ QString TProtokollForm::ProtokollText(bool mitAnsicht) const
                                mitAnsicht ? Zeilen(RichEdit::Text(RichEdit2)) : FListen.Tasten);
 }
 
-QWidget* TProtokollForm::AktivesFeld() const { return focusWidget(); }
+QWidget* TProtokollForm::AktivesFeld() const { return ActiveControl(const_cast<TProtokollForm*>(this)); }
 
 int TProtokollForm::Tag(const QWidget* feld) const
 {
@@ -255,7 +255,11 @@ void TProtokollForm::EditEnter(QWidget* sender)
     MenuBearbeitenTabellenform->setEnabled(tabelle);
     Re2PopupTabellenform->setEnabled(tabelle);
     RichEdit1SelectionChange();
-    Q_UNUSED(sender);
+    const int tag = Tag(sender);
+    if (tag >= 0) {
+        const QLabel* label = tag == 0 ? LabelEdit : tag == 1 ? LabelRichEdit1 : LabelTasten;
+        ScreenReader().Output(StripAmpersands(label->text()), false);
+    }
 }
 
 void TProtokollForm::RichEdit1SelectionChange()
@@ -282,7 +286,12 @@ void TProtokollForm::PopupZeigen(QWidget* feld, QMenu* popup, const QPoint& pos)
 bool TProtokollForm::eventFilter(QObject* objekt, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && (objekt == Edit || objekt == RichEdit1 || objekt == RichEdit2)) {
-        EditEnter(static_cast<QWidget*>(objekt));
+        // A field is entered when the focus moves to it from elsewhere in the window, not
+        // again when the window is activated or a popup closes.
+        if (objekt != FBetretenesFeld) {
+            FBetretenesFeld = static_cast<QWidget*>(objekt);
+            EditEnter(FBetretenesFeld);
+        }
     } else if (event->type() == QEvent::KeyPress && (objekt == RichEdit1 || objekt == RichEdit2)) {
         // The fields are read-only: a typed character only beeps.
         const auto* k = static_cast<QKeyEvent*>(event);
@@ -355,15 +364,37 @@ bool TProtokollForm::ProtokollSpeichern()
 {
     if (SpeichernUnterS && !ProtokollSpeichernUnter())
         return false;
-    // Written in the next step together with the file formats.
+    const RtfSchrift schrift = AnzeigeRtfSchrift();
+    try {
+        ProtokollDateiSchreiben(FFileName, ProtokollText(), FSpeicherFormat, &schrift);
+    } catch (const DateiFehler& e) {
+        // A failed save is no save: the changes stay marked as unsaved.
+        Plattform::Dialoge().Meldung(this, e.Text(), MeldungsArt::Information);
+        return false;
+    }
     MenuProtokolldateiSpeichern->setEnabled(false);
     return true;
 }
 
 bool TProtokollForm::ProtokollLaden(const QString& dateiName)
 {
-    Q_UNUSED(dateiName);
-    return false;
+    GeleseneDatei datei;
+    try {
+        datei = ProtokollDateiLesen(dateiName);
+    } catch (const DateiFehler& e) {
+        // Nothing of an unreadable file reaches the window: name, format and protocol stay.
+        Plattform::Dialoge().Meldung(this, e.Text(), MeldungsArt::Information);
+        return false;
+    }
+    const ProtokollInhalt inhalt = ProtokollZerlegen(datei.Text);
+    SetFileName(dateiName);
+    FSpeicherFormat = datei.Format;
+    Edit->setText(inhalt.Titel);
+    RichEdit::TextSetzen(RichEdit1, inhalt.AllgemeineInfos.join(QLatin1Char('\r')));
+    FListen.Tasten = inhalt.Tasten;
+    SteuerzeichenInTextUmwandeln(true);
+    SetSortieren(FSortieren);
+    return true;
 }
 
 void TProtokollForm::MenuProtokolldateiOeffnenClick(QObject* sender)
@@ -418,7 +449,7 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
         if (Plattform::Dialoge().Drucken(this, drucker)) {
             // The printout shows the current view in place of the key list.
             QTextDocument dokument;
-            dokument.setDefaultFont(RichEdit2->font());
+            dokument.setDefaultFont(AlsQFont(AnzeigeSchrift()));
             dokument.setPlainText(ProtokollText(true));
             drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {NamensTeil(FFileName)}));
             dokument.print(&drucker);
@@ -469,11 +500,7 @@ void TProtokollForm::MenuBearbeitenTabellenformClick()
     });
 }
 
-void TProtokollForm::SetActiveControl()
-{
-    if (MerkActiveControl && MerkActiveControl->isVisible() && MerkActiveControl->focusPolicy() != Qt::NoFocus)
-        MerkActiveControl->setFocus();
-}
+void TProtokollForm::SetActiveControl() { ::SetActiveControl(this, MerkActiveControl); }
 
 void TProtokollForm::showEvent(QShowEvent* event)
 {
@@ -492,40 +519,40 @@ void TProtokollForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TProtokollForm::SchriftartZuweisen() { SchalterEinrichten(); }
+void TProtokollForm::hideEvent(QHideEvent* event)
+{
+    FBetretenesFeld = nullptr;
+    QDialog::hideEvent(event);
+}
+
+void TProtokollForm::SchriftartZuweisen()
+{
+    ::SchriftartZuweisen(this);
+    SchalterEinrichten();
+}
 
 void TProtokollForm::SchalterEinrichten()
 {
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect schirm = bildschirm ? bildschirm->geometry() : QRect(0, 0, 1024, 768);
-    // The window first takes the whole screen, so the controls are never limited by its old size.
-    resize(schirm.size());
+    ::SchalterEinrichten(this);
     layout()->activate();
     const int statusOben = Flaeche->height();
-    int w = 0;
-    for (QLabel* l : {LabelEdit, LabelRichEdit1, LabelTasten}) {
+    const QFont schrift = AlsQFont(AnzeigeSchrift());
+    for (QLabel* l : {LabelEdit, LabelRichEdit1, LabelTasten, LabelMs})
         l->adjustSize();
-        w = std::max(w, l->width());
-    }
-    w += 5;
+    const int w = std::max({LabelEdit->width(), LabelRichEdit1->width(), LabelTasten->width()}) + 5;
+    // The three field labels end 10 pixels after the widest of them.
     for (QLabel* l : {LabelEdit, LabelRichEdit1, LabelTasten})
         l->move(w + 10 - l->width(), l->y());
-    LabelMs->adjustSize();
-    const int breite = Flaeche->width();
-    Edit->setGeometry(w + 10, 10, breite - (w + 10) - 20 - LabelMs->width(), Edit->sizeHint().height());
-    LabelEdit->move(LabelEdit->x(), Edit->y() + (Edit->height() - LabelEdit->height()) / 2);
-    LabelRichEdit1->move(LabelRichEdit1->x(), Edit->geometry().bottom() + 1 + 10);
+    Edit->setGeometry(w + 10, 10, Flaeche->width() - (w + 10) - 20 - LabelMs->width(),
+                      ControlHeightForFont(schrift, Edit));
+    LabelEdit->move(LabelEdit->x(), Layout::MittigAuf(Edit->y(), Edit->height(), LabelEdit->height()));
+    LabelRichEdit1->move(LabelRichEdit1->x(), Edit->y() + Edit->height() + 10);
     RichEdit1->setGeometry(Edit->x(), LabelRichEdit1->y(), Edit->width(), (statusOben - LabelRichEdit1->y() - 20) / 3);
-    LabelTasten->move(LabelTasten->x(), RichEdit1->geometry().bottom() + 1 + 10);
+    LabelTasten->move(LabelTasten->x(), RichEdit1->y() + RichEdit1->height() + 10);
     RichEdit2->setGeometry(Edit->x(), LabelTasten->y(), Edit->width(), 2 * RichEdit1->height());
-    LabelMs->move(RichEdit2->geometry().right() + 1 + 5, LabelTasten->y());
-    setFixedSize(LabelMs->geometry().right() + 1 + 10, height());
+    LabelMs->move(RichEdit2->x() + RichEdit2->width() + 5, LabelTasten->y());
+    ClientGroesseSetzen(this, QSize(LabelMs->x() + LabelMs->width() + 10, height()));
     FensterEinrichten();
 }
 
-void TProtokollForm::FensterEinrichten()
-{
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect schirm = bildschirm ? bildschirm->geometry() : QRect(0, 0, 1024, 768);
-    move(std::max((schirm.width() - width()) / 2 - 1, 0), std::max((schirm.height() - height()) / 2 - 1, 0));
-}
+void TProtokollForm::FensterEinrichten() { ::FensterEinrichten(this); }

@@ -86,6 +86,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
@@ -109,6 +110,7 @@ private:
     QString FFileName;
     QString FTempFileName;
     bool FProtokollSchonGeladenS = false;
+    QWidget* FBetretenesFeld = nullptr; // the field whose entry was last handled
     QActionGroup* FSortierGruppe = nullptr;
     QMenu* EditPopup = nullptr;
     QMenu* Re1Popup = nullptr;

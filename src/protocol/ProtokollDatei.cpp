@@ -1,6 +1,13 @@
 #include "protocol/ProtokollDatei.h"
 
+#include "platform/DateiFehler.h"
 #include "protocol/ProtokollAnalyse.h"
+#include "shared/Formatieren.h"
+#include "shared/TextDateien.h"
+#include "shared/Verschluesseln.h"
+
+#include <QFile>
+#include <QSaveFile>
 
 namespace Protokoll {
 
@@ -40,6 +47,75 @@ ProtokollInhalt ProtokollZerlegen(const QString& text)
             inhalt.Tasten << felder.at(0) + QLatin1Char(' ') + felder.at(1);
     }
     return inhalt;
+}
+
+namespace {
+[[noreturn]] void Fehler(const char* muster, const QString& dateiName)
+{
+    throw DateiFehler(Formatieren::Format(QString::fromUtf8(muster), {dateiName}), dateiName);
+}
+const char* const LadeFehler = "Es trat ein Fehler beim Laden der Datei \"%s\" auf!";
+const char* const SpeicherFehler = "Es trat ein Fehler beim Speichern der Datei \"%s\" auf!";
+} // namespace
+
+QByteArray ProDateiKennung() { return QByteArrayLiteral("\x03" "BV1"); }
+
+QByteArray ProDateiKodieren(const QString& text)
+{
+    QByteArray koerper(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        koerper[i] = char(c > 0xFF ? u'?' : c);
+    }
+    return ProDateiKennung() + BytesVerschluesseln(koerper, ProtokollVersatz);
+}
+
+QString ProDateiKoerperDekodieren(const QByteArray& koerper)
+{
+    return QString::fromLatin1(BytesEntschluesseln(koerper, ProtokollVersatz));
+}
+
+GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
+{
+    QFile datei(dateiName);
+    if (!datei.open(QIODevice::ReadOnly))
+        Fehler(LadeFehler, dateiName);
+    const QByteArray kopf = datei.read(4);
+    GeleseneDatei ergebnis;
+    if (kopf == ProDateiKennung()) {
+        const QByteArray koerper = datei.readAll();
+        if (datei.error() != QFileDevice::NoError)
+            Fehler(LadeFehler, dateiName);
+        ergebnis.Text = ProDateiKoerperDekodieren(koerper);
+        ergebnis.Format = sfProtokoll;
+        return ergebnis;
+    }
+    datei.close();
+    // No protocol file: any text or RTF file is read as text.
+    quint8 format = tffUnreadable;
+    try {
+        LoadTextFileEx(dateiName, format, ergebnis.Text);
+    } catch (const BrevantolinFehler&) {
+        Fehler(LadeFehler, dateiName);
+    }
+    ergebnis.Format = format == tffRtf ? sfRtf : sfAnsi;
+    return ergebnis;
+}
+
+void ProtokollDateiSchreiben(const QString& dateiName, const QString& text, int format, const RtfSchrift* schrift)
+{
+    if (format == sfProtokoll) {
+        QSaveFile datei(dateiName);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(ProDateiKodieren(text)) < 0 || !datei.commit())
+            Fehler(SpeicherFehler, dateiName);
+        return;
+    }
+    const quint8 code = format == sfRtf ? tffRtf : format == sfAnsi ? tffAnsi : tffUnicode;
+    try {
+        SaveTextFile(dateiName, text, code, code == tffRtf ? schrift : nullptr);
+    } catch (const BrevantolinFehler&) {
+        Fehler(SpeicherFehler, dateiName);
+    }
 }
 
 } // namespace Protokoll

@@ -1,8 +1,13 @@
 #pragma once
-// The protocol text (title, separator, general information, separator, key list) and its way
-// back from a loaded text into title, general information and key list.
+// The protocol text (title, separator, general information, separator, key list), the
+// protocol file ".PRO" (four signature bytes and the scrambled text, one byte per character)
+// and the exports, and the way back from a loaded file into title, general information and
+// key list.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+struct RtfSchrift;
 
 namespace Protokoll {
 
@@ -24,5 +29,29 @@ struct ProtokollInhalt {
 // Other lines are dropped. A text without separator has no key section unless it has fewer
 // than three lines, in which case the key scan starts at line 1.
 ProtokollInhalt ProtokollZerlegen(const QString& text);
+
+// The file types of the save dialog, which are the save formats.
+enum SpeicherFormat { sfProtokoll = 1, sfRtf = 2, sfAnsi = 3, sfUnicode = 4 };
+
+// The four signature bytes: 03 and "BV1".
+QByteArray ProDateiKennung();
+// Signature and scrambled body. A character above U+00FF has no byte of its own and is
+// written as "?".
+QByteArray ProDateiKodieren(const QString& text);
+// The text of a scrambled body, each byte one character U+0000 to U+00FF.
+QString ProDateiKoerperDekodieren(const QByteArray& koerper);
+
+struct GeleseneDatei {
+    QString Text;
+    int Format = sfProtokoll; // the save format the file suggests: 1, 2 (RTF) or 3 (any text)
+};
+// Reads a protocol file, or any other file as text (an RTF file as its plain text). Throws
+// DateiFehler with the load message when the file cannot be read; nothing half-read is returned.
+GeleseneDatei ProtokollDateiLesen(const QString& dateiName);
+
+// Writes the text as a protocol file or one of the exports (any format beyond 3 is Unicode
+// text). The target is replaced only when the whole file was written. Throws DateiFehler
+// with the save message.
+void ProtokollDateiSchreiben(const QString& dateiName, const QString& text, int format, const RtfSchrift* schrift);
 
 } // namespace Protokoll

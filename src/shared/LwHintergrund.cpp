@@ -119,7 +119,7 @@ void THintergrundForm::showEvent(QShowEvent* ereignis)
 
 void THintergrundForm::done(int ergebnis)
 {
-    if (ergebnis == QDialog::Rejected)
+    if (ergebnis == QDialog::Rejected && MerkItemIndex >= 0)
         ui->ListBox1->setCurrentRow(MerkItemIndex);
     QDialog::done(ergebnis);
 }

@@ -3,13 +3,18 @@
 #include "ui_Haupt.h"
 
 #include "correction/Auswertungsgrenzen.h"
+#include "correction/Vergleich.h"
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
 #include "platform/Uhr.h"
+#include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
+#include "shared/LwHintergrund.h"
+#include "shared/Marken.h"
 #include "shared/ResConst.h"
+#include "shared/TextDateien.h"
 #include "writing/Anwendung.h"
 #include "writing/Menuezustand.h"
 #include "writing/SchreibEditor.h"
@@ -23,6 +28,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -47,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         FPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         FPanel[i]->setFrameShape(QFrame::Panel);
         FPanel[i]->setFrameShadow(QFrame::Sunken);
-        ui->StatusZeile->addWidget(FPanel[i], i == 1 ? 1 : 0);
+        ui->StatusZeile->addWidget(FPanel[i], i == 2 ? 1 : 0);
     }
 
     // The editor's popup menu: each item runs its main-menu twin.
@@ -86,6 +92,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     connect(RichEdit, &QTextEdit::textChanged, this, [this] { RichEditChange(); });
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
     connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
+
+    ZwischenablagePruefen();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ZwischenablagePruefen();
+        BearbeitenAktualisieren();
+    });
 
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
@@ -127,7 +139,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     ScreenReader().Load();
     QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
     SetTabulator(ui->MenuEinstellungenTabulator->isChecked());
-    FHintergrundNr = 1;
+
+    new THintergrundForm(this, 125, 10);
+    HintergrundForm->SetHintergrundNr(1);
+    TAnzeige::Instanz().FarbeSetzen(HintergrundForm->HintergrundFarbe());
 }
 
 TForm1::~TForm1()
@@ -457,27 +472,31 @@ QString TForm1::StatusText(int panel) const { return FPanel[panel]->text(); }
 
 void TForm1::MenuesAktualisieren() { MenuesAktualisieren(FLauf.UhrLaeuft()); }
 
-namespace {
-MenueEingaben EditorEingaben(const QTextEdit* editor, bool laeuft, bool korrektur)
+MenueEingaben TForm1::EditorEingaben(bool laeuft) const
 {
     MenueEingaben e;
     e.Laeuft = laeuft;
-    e.Korrektur = korrektur;
-    e.HatText = !editor->document()->isEmpty();
-    e.HatAuswahl = editor->textCursor().hasSelection();
-    e.KannRueckgaengig = editor->document()->isUndoAvailable();
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    e.ZwischenablageText = daten && daten->hasText();
+    e.Korrektur = Korrektur();
+    e.HatText = !RichEdit->document()->isEmpty();
+    e.HatAuswahl = RichEdit->textCursor().hasSelection();
+    e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
+    e.ZwischenablageText = FZwischenablageText;
+    e.SchonGesucht = SchonGesuchtS;
+    e.SchonErsetzt = SchonErsetztS;
     return e;
 }
-} // namespace
+
+void TForm1::ZwischenablagePruefen()
+{
+    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
+    // is a round trip to the clipboard's owner.
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    FZwischenablageText = daten && daten->hasText();
+}
 
 void TForm1::MenuesAktualisieren(bool laeuft)
 {
-    MenueEingaben eingaben = EditorEingaben(RichEdit, laeuft, Korrektur());
-    eingaben.SchonGesucht = SchonGesuchtS;
-    eingaben.SchonErsetzt = SchonErsetztS;
-    const MenueZustand m = MenueZustandBerechnen(eingaben);
+    const MenueZustand m = MenueZustandBerechnen(EditorEingaben(laeuft));
     ui->MenuBearbeiten->menuAction()->setVisible(m.BearbeitenSichtbar);
     ui->MenuEinstellungen->menuAction()->setVisible(m.EinstellungenSichtbar);
     ui->MenuHilfe->menuAction()->setVisible(m.HilfeSichtbar);
@@ -487,13 +506,7 @@ void TForm1::MenuesAktualisieren(bool laeuft)
     BearbeitenSetzen(m);
 }
 
-void TForm1::BearbeitenAktualisieren()
-{
-    MenueEingaben eingaben = EditorEingaben(RichEdit, FLauf.UhrLaeuft(), Korrektur());
-    eingaben.SchonGesucht = SchonGesuchtS;
-    eingaben.SchonErsetzt = SchonErsetztS;
-    BearbeitenSetzen(MenueZustandBerechnen(eingaben));
-}
+void TForm1::BearbeitenAktualisieren() { BearbeitenSetzen(MenueZustandBerechnen(EditorEingaben(FLauf.UhrLaeuft()))); }
 
 void TForm1::BearbeitenSetzen(const MenueZustand& m)
 {
@@ -522,6 +535,7 @@ void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
 void TForm1::MenuBearbeitenKopierenClick()
 {
     RichEdit->copy();
+    ZwischenablagePruefen();
     BearbeitenAktualisieren(); // paste follows the clipboard
 }
 void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
@@ -579,40 +593,291 @@ void TForm1::FensterEinrichten()
 
 void TForm1::SetActiveControl() { ::SetActiveControl(this, MerkActiveControl); }
 
-int TForm1::HintergrundNr() const { return FHintergrundNr; }
+int TForm1::HintergrundNr() const { return HintergrundForm->HintergrundNr(); }
 
 void TForm1::SetHintergrundNr(int wert)
 {
-    FHintergrundNr = Hintergrund::NrGueltig(wert);
-    TAnzeige::Instanz().FarbeSetzen(Hintergrund::Farbe(FHintergrundNr));
+    HintergrundForm->SetHintergrundNr(wert);
+    TAnzeige::Instanz().FarbeSetzen(HintergrundForm->HintergrundFarbe());
     SchriftartZuweisen();
 }
 
 // ---------------------------------------------------------------------------------------
-// Files, printing, view commands and the hand-over (filled in as the other windows land)
+// Files and printing
 
 QString TForm1::EditorText() const { return RichEdit::Text(RichEdit); }
 
-bool TForm1::DateiSpeichern() { return false; }
-bool TForm1::DateiSpeichernUnter() { return false; }
-void TForm1::KorrekturDateiAbfragen() {}
-void TForm1::KorrekturDateiSpeichern() {}
+namespace {
+// The file name with its extension (after the last "." of the file-name part) replaced.
+QString EndungErsetzen(const QString& pfad, const QString& endung)
+{
+    const QString name = DateiNamenTeil(pfad);
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    return OrdnerTeil(pfad) + (punkt < 0 ? name : name.left(punkt)) + endung;
+}
+
+// Runs the function and then puts the focus back, also when the function raised an error.
+template <typename F>
+void MitFokusZurueck(TForm1* fenster, F&& f)
+{
+    struct Zurueck {
+        TForm1* Fenster;
+        ~Zurueck() { Fenster->SetActiveControl(); }
+    } zurueck{fenster};
+    f();
+}
+} // namespace
+
+bool TForm1::DateiSpeichern()
+{
+    if (SpeichernUnterS && !DateiSpeichernUnter())
+        return false;
+    const QString text = EditorText();
+    switch (DialogSpeichern.FilterIndex) {
+    case 1: {
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(FFileName, text, tffRtf, &schrift);
+        break;
+    }
+    case 2: SaveTextFile(FFileName, text, tffAnsi); break;
+    default: SaveTextFile(FFileName, text, tffUnicode); break;
+    }
+    RichEdit->document()->setModified(false);
+    ui->MenuDateiSpeichern->setEnabled(false);
+    KorrekturDateiSpeichern();
+    return true;
+}
+
+bool TForm1::DateiSpeichernUnter()
+{
+    DateiDialogOptionen o = DialogSpeichern;
+    o.Titel = ResConst::Text(65154);
+    // The unnamed document is offered as "Dokument.RTF" in the folder of the last one.
+    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".RTF") : FFileName;
+    MerkActiveControl = ::ActiveControl(this);
+    bool ok = false;
+    MitFokusZurueck(this, [&] {
+        const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
+        if (!wahl)
+            return;
+        DialogSpeichern.FilterIndex = wahl->FilterIndex;
+        SetFileName(wahl->DateiName);
+        ok = true;
+        KorrekturDateiAbfragen();
+    });
+    return ok;
+}
+
+void TForm1::KorrekturDateiAbfragen()
+{
+    if (KorDateiSpeichernFragenS && Plattform::Dialoge().Frage(this, ResConst::Text(65152)) == Antwort::Ja
+        && VergleichForm) {
+        DateiDialogOptionen& dialog = VergleichForm->DialogSpeichern;
+        DateiDialogOptionen o = dialog;
+        o.Titel = ResConst::Text(65056);
+        o.DateiName = EndungErsetzen(FFileName, QStringLiteral(".KOR"));
+        o.FilterIndex = 1;
+        MerkActiveControl = ::ActiveControl(this);
+        MitFokusZurueck(this, [&] {
+            dialog.FilterIndex = 1;
+            if (const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o)) {
+                KorFileName = wahl->DateiName;
+                // The entry chosen stays selected, also for the correction window's own saves.
+                dialog.FilterIndex = wahl->FilterIndex;
+            }
+        });
+    }
+    KorDateiSpeichernFragenS = false;
+}
+
+void TForm1::KorrekturDateiSpeichern()
+{
+    if (KorFileName.isEmpty() || !VergleichForm)
+        return;
+    const QString text = EditorText();
+    switch (VergleichForm->DialogSpeichern.FilterIndex) {
+    case 2: {
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(KorFileName, text, tffRtf, &schrift);
+        break;
+    }
+    case 4: SaveTextFile(KorFileName, text, tffUnicode); break;
+    default: SaveTextFile(KorFileName, text, tffAnsi); break; // ".KOR" and plain text
+    }
+}
+
 void TForm1::MenuDateiSpeichernClick() { DateiSpeichern(); }
+
 void TForm1::MenuDateiSpeichernUnterClick()
 {
     if (DateiSpeichernUnter())
         DateiSpeichern();
 }
-void TForm1::MenuDateiDruckenClick() {}
-void TForm1::MenuAnsSchriftartClick() {}
-void TForm1::MenuAnsHintergrundClick() {}
+
+void TForm1::MenuDateiDruckenClick()
+{
+    if (!Plattform::Dialoge().DruckerVorhanden()) {
+        Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
+        return;
+    }
+    MerkActiveControl = ::ActiveControl(this);
+    MitFokusZurueck(this, [&] {
+        QPrinter drucker;
+        drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
+        if (Plattform::Dialoge().Drucken(this, drucker))
+            RichEdit->document()->print(&drucker);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// View commands
+
+void TForm1::MenuAnsSchriftartClick()
+{
+    MerkActiveControl = ::ActiveControl(this);
+    MitFokusZurueck(this, [&] {
+        QFont font = AlsQFont(AnzeigeSchrift());
+        if (!Plattform::Dialoge().Schriftart(this, font))
+            return;
+        TSchrift schrift = AnzeigeSchrift();
+        SchriftAusQFont(schrift, font);
+        TAnzeige::Instanz().SchriftSetzen(schrift);
+        SetHintergrundNr(HintergrundNr()); // colour unchanged; font and colour applied again
+        EinstellungenLadenSpeichern(false);
+    });
+}
+
+void TForm1::MenuAnsHintergrundClick()
+{
+    HintergrundForm->SchriftartZuweisen(AnzeigeSchrift(), AnzeigeFarbe());
+    if (HintergrundForm->exec() != QDialog::Accepted)
+        return;
+    SetHintergrundNr(HintergrundForm->HintergrundNr());
+    EinstellungenLadenSpeichern(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hand-over of a finished run
+
+void TForm1::TextAnVergleichUebergeben()
+{
+    if (!VergleichForm)
+        return;
+    VergleichForm->RichEdit1->SetMaxLength(MaxLength);
+    VergleichForm->RichEdit2->SetMaxLength(MaxLength);
+    RichEdit::TextSetzen(VergleichForm->RichEdit1, RechtsTrimmen(EditorText()));
+    RichEdit::TextSetzen(VergleichForm->RichEdit2, QString());
+    const QString ordner = OrdnerTeil(FFileName);
+    VergleichForm->SetFileName(ordner + ResConst::Text(65084));
+    VergleichForm->SetOriFileName(ordner + ResConst::Text(65085));
+    VergleichForm->FormCreate(nullptr);
+}
+
+void TForm1::ProtokollFensterVorbereiten()
+{
+    if (ProtokollForm)
+        ProtokollForm->SetFileName(OrdnerTeil(FFileName) + ResConst::Text(65163));
+}
+
+void TForm1::ProtokollErstellen()
+{
+    TProtokollForm* p = ProtokollForm;
+    if (!p)
+        return;
+    p->Edit->clear();
+    p->SpeichernUnterS = true;
+    p->MenuProtokolldateiSpeichern->setEnabled(true);
+    ProtokollFensterVorbereiten();
+    FLauf.SetBruttoanschlaege(AnschlaegeZaehlen(EditorText()));
+    p->SetTastenListe(FLauf.TastenListe());
+
+    LaufErgebnis lauf;
+    lauf.StartDatumZeit = FLauf.StartDatumZeit();
+    lauf.BeginnVonZeit = FLauf.BeginnVonZeit();
+    lauf.EndZeit = FLauf.EndZeit();
+    lauf.AktSek = FLauf.AktSek();
+    lauf.EndSek = FLauf.EndSek();
+    lauf.Korrektur = Korrektur();
+    lauf.Bruttoanschlaege = FLauf.Bruttoanschlaege();
+    RichEdit::TextSetzen(p->RichEdit1, ZusammenfassungZeilen(lauf).join(QLatin1Char('\r')));
+
+    p->SteuerzeichenInTextUmwandeln(true);
+    p->DurchschnittBerechnen();
+    // The view is built while the window is hidden and must not take the focus.
+    p->ProtokollFocusSetzenS = false;
+    p->SetSortieren(Protokoll::sortTaMsAb);
+    p->ProtokollFocusSetzenS = true;
+}
+
+void TForm1::ProtokollAnzeigen()
+{
+    if (!ProtokollForm)
+        return;
+    ProtokollForm->exec();
+    NachModalemFensterAktivieren();
+}
+
+void TForm1::NachModalemFensterAktivieren()
+{
+    // The other windows have no owner window, so nothing gives the activation back to this
+    // one when they close; the user goes on here.
+    if (isVisible())
+        activateWindow();
+}
+
 void TForm1::MenuAktionSchreibProtokollClick() { ProtokollAnzeigen(); }
-void TForm1::MenuAktionVergleichenClick() {}
-void TForm1::TextAnVergleichUebergeben() {}
-void TForm1::ProtokollErstellen() {}
-void TForm1::ProtokollAnzeigen() {}
-void TForm1::ProtokollFensterVorbereiten() {}
-void TForm1::AuswertungswerteUebergeben(const TEinstellungen&) {}
-void TForm1::AuswertungswerteHolen(TEinstellungen&) const {}
-void TForm1::TextKorrigieren() {}
-void TForm1::FehlendeDateienAbfragen() {}
+
+void TForm1::AuswertungswerteUebergeben(const TEinstellungen& e)
+{
+    if (ProtokollForm)
+        ProtokollForm->SetBlockMaxEingabeNum(e.BlockMaxEingabeNum);
+    if (!VergleichForm)
+        return;
+    VergleichForm->SetNettoanschlagsUntergrenze(e.NettoUnter);
+    VergleichForm->SetFehler1Zeichenabzug(e.F1Zeichenabzug);
+    VergleichForm->SetFehler2Zeichenabzug(e.F2Zeichenabzug);
+    VergleichForm->SetFehler3Zeichenabzug(e.F3Zeichenabzug);
+    VergleichForm->SetFehlerprozentObergrenze(Auswertungsgrenzen::FpOberAusHundertstel(e.FpOber));
+}
+
+void TForm1::AuswertungswerteHolen(TEinstellungen& e) const
+{
+    if (ProtokollForm)
+        e.BlockMaxEingabeNum = ProtokollForm->BlockMaxEingabeNum();
+    if (!VergleichForm)
+        return;
+    e.NettoUnter = VergleichForm->NettoanschlagsUntergrenze();
+    e.F1Zeichenabzug = VergleichForm->Fehler1Zeichenabzug();
+    e.F2Zeichenabzug = VergleichForm->Fehler2Zeichenabzug();
+    e.F3Zeichenabzug = VergleichForm->Fehler3Zeichenabzug();
+    e.FpOber = Auswertungsgrenzen::FpOberZuHundertstel(VergleichForm->FehlerprozentObergrenze());
+}
+
+void TForm1::MenuAktionVergleichenClick()
+{
+    // Password protection comes with its own dialogs; until then it counts as off.
+    TextKorrigieren();
+}
+
+void TForm1::TextKorrigieren()
+{
+    if (!VergleichForm)
+        return;
+    const bool korrekturDatei = !KorFileName.isEmpty()
+                                || QFileInfo(FFileName).suffix().compare(QStringLiteral("KOR"), Qt::CaseInsensitive) == 0;
+    if (ui->MenuDateiSpeichern->isEnabled() && korrekturDatei) {
+        if (Plattform::Dialoge().Frage(this, ResConst::Text(65153)) != Antwort::Ja)
+            return;
+        DateiSpeichern(); // the correction window opens whatever the save gave
+    }
+    VergleichForm->RichEdit1->SetWantTabs(ui->MenuEinstellungenTabulator->isChecked());
+    FehlendeDateienAbfragen();
+    VergleichForm->exec();
+    NachModalemFensterAktivieren();
+    ui->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
+}
+
+void TForm1::FehlendeDateienAbfragen()
+{
+    // Offering the missing files follows as soon as the correction window lists them.
+}

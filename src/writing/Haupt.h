@@ -4,6 +4,7 @@
 // protocol and correction windows.
 #include "platform/Dialoge.h"
 #include "writing/Einstellungen.h"
+#include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
 
 #include <QMainWindow>
@@ -18,7 +19,6 @@ class QLabel;
 class QMenu;
 class TSchreibEditor;
 class Zeitgeber;
-struct MenueZustand;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -145,6 +145,8 @@ private:
     void RichEditChange();
     void TimerTimer();
     void BearbeitenAktualisieren();
+    MenueEingaben EditorEingaben(bool laeuft) const;
+    void ZwischenablagePruefen();
     void BearbeitenSetzen(const MenueZustand& m);
     void ProtokollFensterVorbereiten();
     void AuswertungswerteUebergeben(const TEinstellungen& e);
@@ -154,6 +156,7 @@ private:
     void UhrAbgleichen();
     void GroesseFestlegen();
     void TextKorrigieren();
+    void NachModalemFensterAktivieren();
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
     bool IstMenueKuerzel(const QKeySequence& taste) const;
@@ -177,7 +180,7 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
-    int FHintergrundNr = 1;
+    bool FZwischenablageText = false;
     QPointer<QWidget> MerkActiveControl;
 };
 

@@ -31,6 +31,18 @@ bool TSchreibEditor::event(QEvent* e)
     return QTextEdit::event(e);
 }
 
+QString TSchreibEditor::ZeichenMelden(const QString& zeichen)
+{
+    QString behalten;
+    for (QChar c : zeichen) {
+        if (ZeichenGedrueckt)
+            ZeichenGedrueckt(c);
+        if (!c.isNull())
+            behalten += c;
+    }
+    return behalten;
+}
+
 void TSchreibEditor::keyPressEvent(QKeyEvent* e)
 {
     // Paste keys never reach the editor's own paste.
@@ -40,13 +52,7 @@ void TSchreibEditor::keyPressEvent(QKeyEvent* e)
     }
     const bool verworfen = TasteRunter && TasteRunter(*e);
     const QString zeichen = ZeichenFuerTaste(e->key(), e->text(), !tabChangesFocus());
-    QString behalten;
-    for (QChar c : zeichen) {
-        if (ZeichenGedrueckt)
-            ZeichenGedrueckt(c);
-        if (!c.isNull())
-            behalten += c;
-    }
+    const QString behalten = ZeichenMelden(zeichen);
     if (!verworfen) {
         // A dropped character (the Enter that stops a run) must not be typed.
         if (behalten.size() == zeichen.size())
@@ -74,13 +80,7 @@ void TSchreibEditor::inputMethodEvent(QInputMethodEvent* e)
 {
     // Text composed by an input method is typed and logged like keys.
     const QString text = e->commitString();
-    QString behalten;
-    for (QChar c : text) {
-        if (ZeichenGedrueckt)
-            ZeichenGedrueckt(c);
-        if (!c.isNull())
-            behalten += c;
-    }
+    const QString behalten = ZeichenMelden(text);
     if (behalten != text) {
         QInputMethodEvent gekuerzt(e->preeditString(), e->attributes());
         gekuerzt.setCommitString(behalten, e->replacementStart(), e->replacementLength());

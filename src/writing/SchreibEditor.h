@@ -30,4 +30,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* quelle) const override;
     void insertFromMimeData(const QMimeData* quelle) override;
+
+private:
+    // Hands each character to ZeichenGedrueckt; returns those it kept.
+    QString ZeichenMelden(const QString& zeichen);
 };

@@ -1,13 +1,22 @@
 // The result-protocol window offscreen, with the dialogs scripted.
 #include "Fakes.h"
 #include "ProtokollTesthilfen.h"
+#include "ScreenReaderFakes.h"
 
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
+#include "screenreader/DispatchSRD.h"
 #include "shared/ResConst.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -34,6 +43,20 @@ void RunUebergeben(TProtokollForm& f, const QString& ordner)
 QStringList Ansicht(const TProtokollForm& f) { return Zeilen(RichEdit::Text(f.RichEdit2)); }
 
 void Klicken(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
+
+// Shows the window and makes it the active one, so its fields take the focus.
+bool Aktiv(TProtokollForm& f)
+{
+    f.show();
+    f.activateWindow();
+    return QTest::qWaitForWindowActive(&f);
+}
+
+QByteArray DateiInhalt(const QString& name)
+{
+    QFile d(name);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
 } // namespace
 
 class TestProtokollFenster : public QObject {
@@ -158,6 +181,296 @@ private slots:
         f.MenuProtokolldateiBeenden->trigger();
         QCOMPARE(d.Fragen, frage.isEmpty() ? QStringList() : QStringList{frage});
         QTEST(f.isVisible(), "sichtbar");
+    }
+
+    void speichernUnterUndWiederOeffnen()
+    {
+        QTemporaryDir ordner;
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        f.Edit->setText(QStringLiteral("Prüfung"));
+        const QString name = ordner.filePath(QStringLiteral("lauf.PRO"));
+        d.SpeichernWahlen.enqueue(DateiWahl{name, 1});
+        f.MenuProtokolldateiSpeichern->trigger(); // no file of its own yet: save as first
+        QCOMPARE(d.SpeichernAufrufe.size(), 1);
+        QCOMPARE(d.SpeichernAufrufe.at(0).Titel, QStringLiteral("Protokoll-Datei speichern unter"));
+        QCOMPARE(d.SpeichernAufrufe.at(0).DateiName, ordner.path() + QStringLiteral("/Protokoll.PRO"));
+        QCOMPARE(d.SpeichernAufrufe.at(0).FilterIndex, 1);
+        QVERIFY(!f.MenuProtokolldateiSpeichern->isEnabled());
+        QVERIFY(!f.SpeichernUnterS);
+        QCOMPARE(f.windowTitle(), QStringLiteral("lauf.PRO - Schreibergebnis-Protokoll"));
+        QVERIFY(DateiInhalt(name).startsWith("\x03" "BV1"));
+
+        TProtokollForm g;
+        g.SetSortieren(sortTaUnv);
+        d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
+        g.MenuProtokolldateiOeffnenClick(g.MenuProtokolldateiOeffnen);
+        QCOMPARE(d.OeffnenAufrufe.constLast().Titel, QStringLiteral("Protokoll-Datei öffnen"));
+        QVERIFY(g.ProtokollGeladenS);
+        QVERIFY(!g.SpeichernUnterS);
+        QVERIFY(!g.MenuProtokolldateiSpeichern->isEnabled());
+        QCOMPARE(g.Edit->text(), QStringLiteral("Prüfung"));
+        QCOMPARE(RichEdit::Text(g.RichEdit1), RichEdit::Text(f.RichEdit1));
+        QCOMPARE(g.TastenListe(), f.TastenListe());
+        QCOMPARE(g.WoerterListe(), f.WoerterListe());
+        QCOMPARE(Ansicht(g), f.TastenListe()); // the view it had is rebuilt
+        QCOMPARE(g.SpeicherFormat(), 1);
+
+        // Closing without changes asks nothing; after a change the question says "in".
+        g.Edit->setText(QStringLiteral("Neu"));
+        QVERIFY(g.MenuProtokolldateiSpeichern->isEnabled());
+        d.Antworten.enqueue(Antwort::Abbrechen);
+        g.show();
+        g.close();
+        QCOMPARE(d.Fragen, QStringList{QStringLiteral("Änderungen in \"lauf.PRO\" speichern?")});
+    }
+
+    void oeffnenFragtNachDerWahl_data()
+    {
+        QTest::addColumn<bool>("dateiGewaehlt");
+        QTest::addColumn<QList<Antwort>>("antworten");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("Dialog abgebrochen") << false << QList<Antwort>{} << false;
+        QTest::newRow("Abbrechen") << true << QList<Antwort>{Antwort::Abbrechen} << false;
+        QTest::newRow("Ja, Speichern unter abgebrochen") << true << QList<Antwort>{Antwort::Ja} << false;
+        QTest::newRow("Nein") << true << QList<Antwort>{Antwort::Nein} << true;
+    }
+
+    void oeffnenFragtNachDerWahl()
+    {
+        QFETCH(bool, dateiGewaehlt);
+        QFETCH(QList<Antwort>, antworten);
+        QFETCH(bool, geladen);
+        QTemporaryDir ordner;
+        const QString name = ordner.filePath(QStringLiteral("anderes.txt"));
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("Anderer Titel\r\n");
+        datei.close();
+        FakeDialoge d;
+        d.Antworten.append(antworten);
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        if (dateiGewaehlt)
+            d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
+        f.MenuProtokolldateiOeffnenClick(f.MenuProtokolldateiOeffnen);
+        QCOMPARE(d.OeffnenAufrufe.at(0).DateiName, ordner.path() + QLatin1Char('/'));
+        QCOMPARE(d.Fragen.size(), antworten.size());
+        QCOMPARE(f.ProtokollGeladenS, geladen);
+        QCOMPARE(f.Edit->text(), geladen ? QStringLiteral("Anderer Titel") : QString());
+        QCOMPARE(f.TastenListe().isEmpty(), geladen);
+        QCOMPARE(f.FileName(), geladen ? name : ordner.path() + QStringLiteral("/Protokoll"));
+        QCOMPARE(f.SpeicherFormat(), geladen ? 3 : 1);
+    }
+
+    void fehlgeschlagenesLadenAendertNichts()
+    {
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        const QStringList tasten = f.TastenListe();
+        const QString fehlt = QStringLiteral("/nonexistent/weg.PRO");
+        d.OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
+        d.Antworten.enqueue(Antwort::Nein);
+        f.MenuProtokolldateiOeffnenClick(nullptr);
+        QCOMPARE(d.Meldungen, QStringList{QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(fehlt)});
+        QVERIFY(!f.ProtokollGeladenS);
+        QCOMPARE(f.FileName(), QStringLiteral("/tmp/F/Protokoll"));
+        QCOMPARE(f.TastenListe(), tasten);
+        QVERIFY(f.SpeichernUnterS);
+        QCOMPARE(f.SpeicherFormat(), 1);
+    }
+
+    void fehlgeschlagenesSpeichernBleibtUngespeichert()
+    {
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        const QString fehlt = QStringLiteral("/nonexistent/weg.PRO");
+        d.SpeichernWahlen.enqueue(DateiWahl{fehlt, 1});
+        d.Antworten.enqueue(Antwort::Ja);
+        f.show();
+        f.close();
+        QCOMPARE(d.Meldungen,
+                 QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(fehlt)});
+        QVERIFY(f.isVisible());
+        QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+    }
+
+    void exportFormatBleibt()
+    {
+        // The file type chosen in the dialog is the save format of every later save.
+        QTemporaryDir ordner;
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        const QString name = ordner.filePath(QStringLiteral("export.txt"));
+        d.SpeichernWahlen.enqueue(DateiWahl{name, 4});
+        f.MenuProtokolldateiSpeichernUnter->trigger();
+        QVERIFY(DateiInhalt(name).startsWith("\xFF\xFE"));
+        f.Edit->setText(QStringLiteral("x"));
+        f.MenuProtokolldateiSpeichern->trigger();
+        QCOMPARE(d.SpeichernAufrufe.size(), 1);
+        QVERIFY(DateiInhalt(name).startsWith(QByteArray("\xFF\xFEx\0\r\0\n\0", 8)));
+    }
+
+    void befehleFolgenDemFeld()
+    {
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        QVERIFY(Aktiv(f));
+        f.Edit->setText(QStringLiteral("Titel"));
+        f.Edit->setFocus();
+        QVERIFY(f.Edit->hasFocus());
+        QVERIFY(!f.MenuBearbeitenSuchen->isEnabled()); // never in the title
+        QVERIFY(f.MenuBearbeitenAllesMarkieren->isEnabled());
+        QVERIFY(!f.MenuBearbeitenTabellenform->isEnabled());
+        f.Edit->clear();
+        QVERIFY(!f.MenuBearbeitenAllesMarkieren->isEnabled());
+        QVERIFY(!f.EditPopupAllesMarkieren->isEnabled());
+
+        f.RichEdit2->setFocus();
+        QVERIFY(f.MenuBearbeitenSuchen->isEnabled());
+        QVERIFY(!f.MenuBearbeitenWeitersuchen->isEnabled());
+        QVERIFY(f.MenuBearbeitenTabellenform->isEnabled());
+        QVERIFY(f.Re2PopupTabellenform->isEnabled());
+        QVERIFY(!f.MenuBearbeitenKopieren->isEnabled());
+        f.MenuBearbeitenAllesMarkieren->trigger();
+        QVERIFY(f.MenuBearbeitenKopieren->isEnabled());
+        QVERIFY(f.Re2PopupKopieren->isEnabled());
+        QVERIFY(!f.Re1PopupKopieren->isEnabled());
+
+        // The general information: its popup focuses it first.
+        emit f.RichEdit1->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(f.RichEdit1->hasFocus());
+        QVERIFY(!f.MenuBearbeitenKopieren->isEnabled()); // the main item follows the focused field
+        QVERIFY(f.Re2PopupKopieren->isEnabled());        // a popup item follows its own field
+        QVERIFY(!f.MenuBearbeitenTabellenform->isEnabled());
+        f.findChild<QMenu*>(QStringLiteral("Re1Popup"))->close();
+    }
+
+    void tabelleInDieZwischenablage()
+    {
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        QVERIFY(Aktiv(f));
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        f.RichEdit2->setFocus();
+        f.MenuBearbeitenTabellenform->trigger();
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(daten->formats(), QStringList{QStringLiteral("text/plain")});
+        const QStringList zeilen = daten->text().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 5);
+        QCOMPARE(zeilen.at(0), QStringLiteral("[Eingabe]\td\t400"));
+        QCOMPARE(zeilen.at(4), QStringLiteral("b\t[Leer]\t95"));
+    }
+
+    void druckenOhneDrucker()
+    {
+        FakeDialoge d;
+        d.DruckerDa = false;
+        TProtokollForm f;
+        f.MenuProtokolldateiDrucken->trigger();
+        QCOMPARE(d.Meldungen, QStringList{QStringLiteral("Es ist kein Drucker installiert!")});
+        QCOMPARE(d.DruckAufrufe, 0);
+    }
+
+    void druckenZeigtDieAnsicht()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir ordner;
+        FakeDialoge d;
+        d.DruckPdf = ordner.filePath(QStringLiteral("druck.pdf"));
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        f.SetSortieren(sortWoAlAuf);
+        f.MenuProtokolldateiDrucken->trigger();
+        QCOMPARE(d.DruckAufrufe, 1);
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), d.DruckPdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Durchschnitt Tasten in MS: 191")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("ab\\s+120"))), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("[Eingabe]-d")));
+
+        // A save right after the printout writes the key list again.
+        const QString name = ordner.filePath(QStringLiteral("nach.TXT"));
+        d.SpeichernWahlen.enqueue(DateiWahl{name, 3});
+        f.MenuProtokolldateiSpeichernUnter->trigger();
+        QVERIFY(DateiInhalt(name).contains("\"[Eingabe]-d\"  400"));
+    }
+
+    void oeffnenDurchDasKorrekturFenster()
+    {
+        FakeDialoge d;
+        TProtokollForm f;
+        QVERIFY(Aktiv(f));
+        f.Edit->setFocus();
+        f.ProtokollFocusSetzenS = false;
+        f.MenuProtokolldateiOeffnenClick(nullptr);
+        f.ProtokollFocusSetzenS = true;
+        QVERIFY(!f.ProtokollGeladenS);
+        QCOMPARE(d.OeffnenAufrufe.size(), 1);
+    }
+
+    void zeigenFuerAuswertung()
+    {
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        RichEdit::ZeileAnhaengen(f.RichEdit1, QString());
+        RichEdit::ZeileAnhaengen(f.RichEdit1, QStringLiteral("  AUSWERTUNG:"));
+        f.ProtokollFocusRe1S = true;
+        QVERIFY(Aktiv(f));
+        QVERIFY(f.RichEdit1->hasFocus());
+        QCOMPARE(f.RichEdit1->textCursor().position(), f.AuswertungSelStart());
+        QVERIFY(f.AuswertungSelStart() > 0);
+        f.hide();
+        f.ProtokollFocusRe1S = false;
+        f.show();
+        QCOMPARE(f.focusWidget(), f.RichEdit2);
+        QCOMPARE(f.RichEdit1->textCursor().position(), 0);
+    }
+
+    void ansagen()
+    {
+        FakeFensterSuche fenster;
+        fenster.JawsStarten();
+        FakeJaws jaws;
+        ScreenReader().Load();
+        {
+            TProtokollForm f;
+            RunUebergeben(f, QStringLiteral("/tmp/F"));
+            jaws->Gesprochen.clear();
+            QVERIFY(Aktiv(f)); // after a run the view has the focus
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("T&asten/Wörter/Blöcke").remove(QLatin1Char('&'))});
+
+            // A right click on the general information focuses it before its popup opens.
+            jaws->Gesprochen.clear();
+            emit f.RichEdit1->customContextMenuRequested(QPoint(5, 5));
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Allgemeine Infos")});
+            f.findChild<QMenu*>(QStringLiteral("Re1Popup"))->close();
+
+            // Typing in the title announces it again and marks the protocol as changed.
+            f.Edit->setFocus();
+            f.MenuProtokolldateiSpeichern->setEnabled(false);
+            jaws->Gesprochen.clear();
+            QTest::keyClick(f.Edit, Qt::Key_X);
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Titel:")});
+            QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+
+            // A view change brings the focus to the view; once there, it announces nothing more.
+            jaws->Gesprochen.clear();
+            f.MenuSortierenWoerterUnveraendert->trigger();
+            QVERIFY(f.RichEdit2->hasFocus());
+            f.MenuSortierenWoerterAlphaAuf->trigger();
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Tasten/Wörter/Blöcke")});
+        }
+        ScreenReader().Unload();
+        ComZustand::AllesBeenden();
     }
 
     void tempDateiWirdGeloescht()

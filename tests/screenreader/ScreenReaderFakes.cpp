@@ -2,6 +2,7 @@
 
 #include "screenreader/JawsApi.h"
 
+#include <QTest>
 #include <stdexcept>
 
 FakeFensterSuche::FakeFensterSuche()
@@ -101,3 +102,27 @@ FakeJaws::~FakeJaws()
     FKlasse.reset();
     gAktiv.reset();
 }
+
+namespace ComZustand {
+void VorherZeilen()
+{
+    QTest::addColumn<QString>("vorher");
+    for (const char* zeile : {"frei", "apartment", "multithreaded"})
+        QTest::newRow(zeile) << QString::fromLatin1(zeile);
+}
+
+int Betreten(const QString& vorher)
+{
+    if (vorher == QLatin1String("apartment"))
+        Com::Initialisieren(Com::Modell::Apartment);
+    else if (vorher == QLatin1String("multithreaded"))
+        Com::Initialisieren(Com::Modell::Multithreaded);
+    return Com::OffeneInitialisierungen();
+}
+
+void AllesBeenden()
+{
+    while (Com::OffeneInitialisierungen() > 0)
+        Com::Beenden();
+}
+} // namespace ComZustand

@@ -59,3 +59,13 @@ private:
     std::shared_ptr<Zustand> FZustand;
     std::unique_ptr<Com::Klasse> FKlasse;
 };
+
+// The calling thread's COM state for table tests: rows "frei", "apartment" and
+// "multithreaded" in a column "vorher", entering the thread as the row says, and leaving
+// whatever a test left open.
+namespace ComZustand {
+void VorherZeilen();
+// Enters the row's model (if any) and returns the open count afterwards.
+int Betreten(const QString& vorher);
+void AllesBeenden();
+} // namespace ComZustand

@@ -1,3 +1,4 @@
+#include "ScreenReaderFakes.h"
 #include "platform/com/Com.h"
 
 #include <QtTest>
@@ -40,18 +41,12 @@ HRESULT Erzeugen(const QUuid& iid, void** objekt)
     return hr;
 }
 
-// Leaves every initialisation the test thread still holds.
-void AllesBeenden()
-{
-    while (OffeneInitialisierungen() > 0)
-        Beenden();
-}
 } // namespace
 
 class TestCom : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { AllesBeenden(); }
+    void cleanup() { ComZustand::AllesBeenden(); }
 
     // Steps: "A" apartment, "M" multithreaded, "E" end one. Expected: the results of the
     // initialisations in order, then the open count.

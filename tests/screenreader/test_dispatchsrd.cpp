@@ -16,11 +16,7 @@ const QString Nvda = QStringLiteral("wxWindowClassNR");
 class TestDispatchSRD : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        while (Com::OffeneInitialisierungen() > 0)
-            Com::Beenden();
-    }
+    void cleanup() { ComZustand::AllesBeenden(); }
 
     void ohneLoadIstAllesFalsch()
     {
@@ -235,19 +231,11 @@ private slots:
 
     // The user-interface thread is usually in COM already (apartment model); Load must not
     // leave more open than it found, whatever the thread's state.
-    void comBleibtAusgeglichen_data()
-    {
-        QTest::addColumn<int>("vorher"); // 0 none, 1 apartment, 2 multithreaded
-        QTest::newRow("frei") << 0;
-        QTest::newRow("apartment") << 1;
-        QTest::newRow("multithreaded") << 2;
-    }
+    void comBleibtAusgeglichen_data() { ComZustand::VorherZeilen(); }
     void comBleibtAusgeglichen()
     {
-        QFETCH(int, vorher);
-        if (vorher)
-            Com::Initialisieren(vorher == 1 ? Com::Modell::Apartment : Com::Modell::Multithreaded);
-        const int offen = Com::OffeneInitialisierungen();
+        QFETCH(QString, vorher);
+        const int offen = ComZustand::Betreten(vorher);
         FakeFensterSuche fenster;
         FakeJaws jaws;
         {

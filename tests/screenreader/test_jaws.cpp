@@ -16,11 +16,7 @@ TScreenReaderDriverJAWS* NeuerTreiber()
 class TestJaws : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        while (OffeneInitialisierungen() > 0)
-            Beenden();
-    }
+    void cleanup() { ComZustand::AllesBeenden(); }
 
     void erzeugenVerbindetSofortUndZerstoerenGibtFrei()
     {
@@ -97,19 +93,11 @@ private slots:
 
     // The thread may already be in COM (the user-interface thread is, in the apartment model)
     // or not; either way the driver ends exactly what it began.
-    void comBleibtAusgeglichen_data()
-    {
-        QTest::addColumn<int>("vorher"); // 0 none, 1 apartment, 2 multithreaded
-        QTest::newRow("frei") << 0;
-        QTest::newRow("apartment") << 1;
-        QTest::newRow("multithreaded") << 2;
-    }
+    void comBleibtAusgeglichen_data() { ComZustand::VorherZeilen(); }
     void comBleibtAusgeglichen()
     {
-        QFETCH(int, vorher);
-        if (vorher)
-            Initialisieren(vorher == 1 ? Modell::Apartment : Modell::Multithreaded);
-        const int offen = OffeneInitialisierungen();
+        QFETCH(QString, vorher);
+        const int offen = ComZustand::Betreten(vorher);
         FakeFensterSuche fenster;
         FakeJaws jaws;
         {
@@ -121,7 +109,7 @@ private slots:
             fenster.JawsStarten();
             QVERIFY(t->IsActive());
             QVERIFY(t->IsActive());
-            QCOMPARE(OffeneInitialisierungen(), vorher == 2 ? offen : offen + 1);
+            QCOMPARE(OffeneInitialisierungen(), vorher == QLatin1String("multithreaded") ? offen : offen + 1);
         }
         QCOMPARE(OffeneInitialisierungen(), offen);
         QCOMPARE(jaws->Lebend, 0);

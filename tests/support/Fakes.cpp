@@ -42,6 +42,16 @@ bool FakeDialoge::Drucken(QWidget*, QPrinter& drucker)
     return true;
 }
 
+bool FakeDialoge::Schriftart(QWidget*, QFont& schrift)
+{
+    SchriftAufrufe << schrift;
+    const std::optional<QFont> wahl = SchriftWahlen.isEmpty() ? std::nullopt : SchriftWahlen.dequeue();
+    if (!wahl)
+        return false;
+    schrift = *wahl;
+    return true;
+}
+
 FakeKlang::FakeKlang() { Plattform::KlangSetzen(this); }
 FakeKlang::~FakeKlang() { Plattform::KlangSetzen(nullptr); }
 void FakeKlang::Abspielen(const QString& dateiPfad) { Gespielt << QFileInfo(dateiPfad).fileName(); }

@@ -5,6 +5,7 @@
 #include "platform/Uhr.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -24,6 +25,8 @@ public:
     // The print dialog: when set, the printer is pointed at this PDF file and the job runs.
     QString DruckPdf;
     bool DruckerDa = true;
+    // The font dialog: the chosen font, or nullopt for cancel.
+    QQueue<std::optional<QFont>> SchriftWahlen;
 
     // What was asked and shown.
     QStringList Meldungen;
@@ -32,6 +35,7 @@ public:
     QList<DateiDialogOptionen> OeffnenAufrufe;
     QList<DateiDialogOptionen> SpeichernAufrufe;
     int DruckAufrufe = 0;
+    QList<QFont> SchriftAufrufe; // the font each font dialog was preset with
 
     void Meldung(QWidget*, const QString& text, MeldungsArt) override;
     Antwort Frage(QWidget*, const QString& text, bool mitAbbrechen) override;
@@ -41,6 +45,7 @@ public:
     std::optional<DateiWahl> SpeichernUnter(QWidget*, const DateiDialogOptionen& optionen) override;
     bool Drucken(QWidget*, QPrinter& drucker) override;
     bool DruckerVorhanden() override { return DruckerDa; }
+    bool Schriftart(QWidget*, QFont& schrift) override;
 };
 
 class FakeKlang : public IKlang {

@@ -1,17 +1,23 @@
 // The writing window driven offscreen with key events, the scripted clock and timer, and
 // scripted boxes: run states, keystroke log, limits, key handling and paste protection.
 #include "Fakes.h"
+#include "Startvorbereitung.h"
+#include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
-#include "shared/DatumsNamen.h"
-#include "shared/ResConst.h"
+#include "protocol/Protokoll.h"
+#include "shared/Anzeige.h"
+#include "shared/LwHintergrund.h"
 #include "writing/Haupt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestHaupt : public QObject {
@@ -21,6 +27,12 @@ class TestHaupt : public QObject {
     FakeKlang* klang = nullptr;
     FakeUhr* uhr = nullptr;
     TForm1* fenster = nullptr;
+    TProtokollForm* protokoll = nullptr;
+    TVergleichForm* vergleich = nullptr;
+    int protokollAnzeigen = 0;
+    std::function<void()> imProtokoll; // runs while the protocol window is shown modally
+    int vergleichAnzeigen = 0;
+    std::function<void()> imVergleich; // the same for the correction window
 
     QTextEdit* editor() const { return fenster->findChild<QTextEdit*>(QStringLiteral("RichEdit")); }
     QAction* aktion(const char* name) const { return fenster->findChild<QAction*>(QString::fromLatin1(name)); }
@@ -41,21 +53,42 @@ class TestHaupt : public QObject {
                 QTest::keyClick(editor(), Qt::Key_Backspace);
             else if (c == QChar(27))
                 QTest::keyClick(editor(), Qt::Key_Escape);
-            else
+            else if (c.unicode() > 127) {
+                // QTest types only Latin-1 keys: an umlaut arrives as a key event with its text.
+                QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(editor(), &druck);
+            } else
                 QTest::keyClicks(editor(), QString(c));
         }
     }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(fenster, k, m); }
     void beginnen() { taste(Qt::Key_N, Qt::ControlModifier); }
-    void beenden() { taste(Qt::Key_B, Qt::ControlModifier); }
+    // Ctrl+B; the protocol window that the stop shows is closed again at once.
+    void beenden()
+    {
+        taste(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(fenster)); // the writing window has the activation back
+    }
+
+public:
+    // A modal showing of the protocol window runs imProtokoll and closes the window again.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == protokoll && e->type() == QEvent::Show) {
+            ++protokollAnzeigen;
+            QTimer::singleShot(0, protokoll, [this] {
+                if (imProtokoll)
+                    imProtokoll();
+                protokoll->done(0);
+            });
+        }
+        return false;
+    }
 
 private slots:
     void initTestCase()
     {
-        ResConst::TexteFuellen();
-        DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
-        DatumsNamen::TrimShortDayNameDots();
-        DatumsNamen::ApplyAustrianMonthNames();
+        TexteUndDatumsNamenVorbereiten();
         FakeZeitgeber::Installieren();
     }
     void init()
@@ -64,7 +97,23 @@ private slots:
         klang = new FakeKlang;
         uhr = new FakeUhr;
         QGuiApplication::clipboard()->clear();
+        // As at start-up: writing, protocol and correction window, then the first show.
         fenster = new TForm1;
+        protokoll = new TProtokollForm;
+        vergleich = new TVergleichForm;
+        protokollAnzeigen = 0;
+        imProtokoll = nullptr;
+        protokoll->installEventFilter(this);
+        vergleichAnzeigen = 0;
+        imVergleich = nullptr;
+        connect(vergleich, &TVergleichForm::Angezeigt, this, [this] {
+            ++vergleichAnzeigen;
+            QTimer::singleShot(0, vergleich, [this] {
+                if (imVergleich)
+                    imVergleich();
+                vergleich->close();
+            });
+        });
         fenster->show();
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
@@ -74,6 +123,8 @@ private slots:
     {
         // Leaving without questions: the text counts as saved.
         editor()->document()->setModified(false);
+        delete vergleich;
+        delete protokoll;
         delete fenster;
         delete uhr;
         delete klang;
@@ -99,6 +150,12 @@ private slots:
         QVERIFY(!fenster->findChild<QMenu*>(QStringLiteral("RePopup"))->actions().contains(aktion("RePopupEinfuegen")));
         // The window takes the size of the work area.
         QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
+        fenster->resize(300, 200);
+        QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
+        // Status panels: 22 and 60 hundredths of the width, truncated; the third takes the rest.
+        const int w = fenster->findChild<QStatusBar*>(QStringLiteral("StatusZeile"))->width();
+        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel0"))->width(), w / 100 * 22);
+        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->width(), w / 100 * 60);
     }
 
     void menueBaum_data()
@@ -372,6 +429,331 @@ private slots:
         QVERIFY(fenster->close());
         QVERIFY(!timer()->Aktiv());
         QCOMPARE(fenster->GespeicherteEinstellungen().Zeitintervall, 7);
+    }
+
+    // The main road: a run with known intervals, its protocol, then the correction window.
+    void laufBisZurKorrektur()
+    {
+        QTemporaryDir ordner;
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{ordner.filePath(QStringLiteral("Brief.RTF")), 1});
+        dialoge->Antworten.enqueue(Antwort::Nein); // no correction copy
+        taste(Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Brief.RTF - Brevantolin V1.31"));
+
+        beginnen();
+        tippen(QStringLiteral("a"), 100);
+        uhr->Weiter(120);
+        tippen(QStringLiteral("b"), 0);
+        tippen(QStringLiteral(" "), 130);
+        tippen(QStringLiteral("c"), 140);
+        tippen(QStringLiteral("\r"), 150);
+        tippen(QStringLiteral("d"), 160);
+        for (int i = 0; i < 3; ++i) {
+            uhr->Weiter(1000);
+            timer()->Feuern();
+        }
+
+        QStringList allgemein;
+        QString tasten;
+        imProtokoll = [&] {
+            allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
+            tasten = RichEdit::Text(protokoll->RichEdit2);
+        };
+        beenden();
+        QCOMPARE(protokollAnzeigen, 1);
+        QCOMPARE(allgemein.size(), 10);
+        QCOMPARE(allgemein.mid(0, 7), (QStringList{
+            QStringLiteral("Datum: Mo., 3. Jänner 2028"),
+            QStringLiteral("Aktivierungszeit: 10:00:00 - 10:00:03"),
+            QStringLiteral("Schreibzeit: 10:00:00 - 10:00:03"),
+            QStringLiteral("Korrekturmöglichkeiten: Ein"),
+            QStringLiteral("Schreibdauer: 0 Min. und 3 Sek."),
+            QStringLiteral("Bruttoanschläge: 6"),
+            QStringLiteral("Bruttoanschläge pro Minute: 120")}));
+        QCOMPARE(allgemein[7], QStringLiteral("Durchschnitt Tasten in MS: 141"));
+        QVERIFY(allgemein[8].startsWith(QStringLiteral("Durchschnitt Wörter in MS: ")));
+        QVERIFY(allgemein[9].startsWith(QStringLiteral("Durchschnitt Blöcke/(10) in MS: ")));
+        // The key list, longest interval first, intervals aligned in one column.
+        QCOMPARE(tasten.split(QLatin1Char('\r')), (QStringList{
+            QStringLiteral("\"[Eingabe]-d\"  161"), QStringLiteral("\"c-[Eingabe]\"  151"),
+            QStringLiteral("\"[Leer]-c\"     141"), QStringLiteral("\"b-[Leer]\"     131"),
+            QStringLiteral("\"a-b\"          121")}));
+        QCOMPARE(protokoll->FileName(), ordner.filePath(QStringLiteral("Protokoll")));
+        QVERIFY(protokoll->Edit->text().isEmpty());
+        QCOMPARE(protokoll->Sortieren(), Protokoll::sortTaMsAb);
+        QCOMPARE(fenster->Bruttoanschlaege(), 6);
+
+        QString korrigiert;
+        imVergleich = [&] { korrigiert = RichEdit::Text(vergleich->RichEdit1); };
+        taste(Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(vergleichAnzeigen, 1);
+        QCOMPARE(korrigiert, QStringLiteral("ab c\rd"));
+        QCOMPARE(vergleich->FileName(), ordner.filePath(QStringLiteral("Dokument")));
+        QCOMPARE(vergleich->OriFileName(), ordner.filePath(QStringLiteral("Original")));
+        QVERIFY(RichEdit::Text(vergleich->RichEdit2).isEmpty());
+    }
+
+    // A run that leaves the given text in the editor.
+    void laufMitText(const QString& t)
+    {
+        beginnen();
+        tippen(t);
+        beenden();
+    }
+    static QByteArray lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void speichernUnterNachFilter_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::newRow("RTF") << 1 << QByteArray("{\\rtf1");
+        QTest::newRow("ANSI") << 2 << QByteArray("Gr\xfc\xdf" "e ?\r\nx\r\n");
+        QTest::newRow("Unicode") << 3 << QByteArray("\xff\xfeG\0r\0\xfc\0", 8);
+    }
+    void speichernUnterNachFilter()
+    {
+        QFETCH(int, filter);
+        QFETCH(QByteArray, anfang);
+        laufMitText(QStringLiteral("Grüße Ω\rx"));
+        QTemporaryDir ordner;
+        const QString name = ordner.filePath(QStringLiteral("Text.TXT")); // the filter decides, not the name
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{name, filter});
+        dialoge->Antworten.enqueue(Antwort::Nein);
+        taste(Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(dialoge->SpeichernAufrufe.first().Titel, QStringLiteral("Speichern unter"));
+        QCOMPARE(dialoge->SpeichernAufrufe.first().DateiName, QStringLiteral("Dokument.RTF"));
+        QVERIFY(lesen(name).startsWith(anfang));
+        QVERIFY(!aktion("MenuDateiSpeichern")->isEnabled());
+        QVERIFY(!editor()->document()->isModified());
+        QVERIFY(!fenster->SpeichernUnterS);
+    }
+
+    void speicherFrageUndKorrekturKopie()
+    {
+        laufMitText(QStringLiteral("ab"));
+        QTemporaryDir ordner;
+        const QString brief = ordner.filePath(QStringLiteral("Brief.RTF"));
+        // Unnamed: the question names "Dokument" with "im"; Yes leads to the save-as dialog.
+        dialoge->Antworten << Antwort::Ja << Antwort::Ja;
+        dialoge->SpeichernWahlen << DateiWahl{brief, 1} << DateiWahl{ordner.filePath(QStringLiteral("Brief.KOR")), 1};
+        QVERIFY(fenster->close()); // saved, so the window closes
+        QCOMPARE(dialoge->Fragen.first(), QStringLiteral("Änderungen im \"Dokument\" speichern?"));
+        QCOMPARE(dialoge->Fragen.at(1), QStringLiteral("Soll der Text auch in eine Korrektur-Datei gespeichert werden?"));
+        QCOMPARE(dialoge->SpeichernAufrufe.at(1).Titel, QStringLiteral("Korrektur-Datei speichern unter"));
+        QCOMPARE(dialoge->SpeichernAufrufe.at(1).DateiName, ordner.filePath(QStringLiteral("Brief.KOR")));
+        QCOMPARE(fenster->KorFileName, ordner.filePath(QStringLiteral("Brief.KOR")));
+        QVERIFY(lesen(brief).startsWith("{\\rtf1"));
+        QCOMPARE(lesen(ordner.filePath(QStringLiteral("Brief.KOR"))), QByteArray("ab\r\n"));
+
+        // Saving again asks nothing and overwrites the copy with the current text.
+        fenster->show();
+        RichEdit::TextSetzen(editor(), QStringLiteral("abc"));
+        editor()->document()->setModified(true);
+        dialoge->Fragen.clear();
+        aktion("MenuDateiSpeichern")->trigger();
+        QVERIFY(dialoge->Fragen.isEmpty());
+        QCOMPARE(dialoge->SpeichernAufrufe.size(), 2);
+        QCOMPARE(lesen(ordner.filePath(QStringLiteral("Brief.KOR"))), QByteArray("abc\r\n"));
+        // Named now: the question says "in" and the file-name part.
+        editor()->document()->setModified(true);
+        QCOMPARE(fenster->AenderungenSpeichernAbfragen(), Antwort::Abbrechen);
+        QCOMPARE(dialoge->Fragen.last(), QStringLiteral("Änderungen in \"Brief.RTF\" speichern?"));
+    }
+
+    void korrekturKopieAlsRtfOderAbgebrochen_data()
+    {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("RTF") << false;
+        QTest::newRow("abgebrochen") << true;
+    }
+    void korrekturKopieAlsRtfOderAbgebrochen()
+    {
+        QFETCH(bool, abbrechen);
+        laufMitText(QStringLiteral("ab"));
+        QTemporaryDir ordner;
+        const QString kor = ordner.filePath(QStringLiteral("Brief.KOR"));
+        dialoge->Antworten << Antwort::Ja;
+        dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Brief.RTF")), 1};
+        if (abbrechen)
+            dialoge->SpeichernWahlen << std::nullopt;
+        else
+            dialoge->SpeichernWahlen << DateiWahl{kor, 2};
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        QCOMPARE(QFileInfo::exists(kor), !abbrechen);
+        if (!abbrechen) {
+            QVERIFY(lesen(kor).startsWith("{\\rtf1"));
+            QCOMPARE(vergleich->DialogSpeichern.FilterIndex, 2);
+        }
+        // Asked once per document only.
+        dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Neu.RTF")), 1};
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        QCOMPARE(dialoge->Fragen.size(), 1);
+    }
+
+    void speicherFehlerLaesstTextGeaendert()
+    {
+        laufMitText(QStringLiteral("ab"));
+        dialoge->SpeichernWahlen << DateiWahl{QStringLiteral("/nicht/vorhanden/Brief.RTF"), 1};
+        dialoge->Antworten << Antwort::Nein;
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        QCOMPARE(dialoge->Meldungen.size(), 1); // the error box of the command wrapper
+        QVERIFY(editor()->document()->isModified());
+        QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
+    }
+
+    void beginnenNachAbgebrochenemSpeichern()
+    {
+        laufMitText(QStringLiteral("ab"));
+        dialoge->Antworten << Antwort::Ja; // save first, then cancel the name dialog
+        beginnen();
+        QVERIFY(!fenster->StartS());
+        QCOMPARE(text(), QStringLiteral("ab"));
+        dialoge->Antworten << Antwort::Nein;
+        beginnen();
+        QVERIFY(fenster->StartS());
+        QVERIFY(text().isEmpty());
+    }
+
+    void zweiterLaufNeuesDokument()
+    {
+        QTemporaryDir ordner;
+        laufMitText(QStringLiteral("ab"));
+        dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Brief.RTF")), 1}
+                                 << DateiWahl{ordner.filePath(QStringLiteral("Brief.KOR")), 1};
+        dialoge->Antworten << Antwort::Ja;
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        QVERIFY(!fenster->KorFileName.isEmpty());
+        beginnen();
+        QCOMPARE(fenster->FileName(), ordner.filePath(QStringLiteral("Dokument")));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Dokument - Brevantolin V1.31"));
+        QVERIFY(fenster->SpeichernUnterS);
+        QVERIFY(fenster->KorDateiSpeichernFragenS);
+        QVERIFY(fenster->KorFileName.isEmpty());
+        QCOMPARE(fenster->SchonGeschrieben(), 2);
+    }
+
+    void drucken()
+    {
+        dialoge->DruckerDa = false;
+        laufMitText(QStringLiteral("Drucktext"));
+        taste(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialoge->Meldungen, QStringList{QStringLiteral("Es ist kein Drucker installiert!")});
+        QCOMPARE(dialoge->DruckAufrufe, 0);
+        QTemporaryDir ordner;
+        dialoge->DruckerDa = true;
+        dialoge->DruckPdf = ordner.filePath(QStringLiteral("druck.pdf"));
+        taste(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialoge->DruckAufrufe, 1);
+        QVERIFY(lesen(dialoge->DruckPdf).startsWith("%PDF"));
+        QCOMPARE(QApplication::focusWidget(), editor());
+    }
+
+    void schriftUndHintergrund()
+    {
+        QFont wahl(QStringLiteral("Times New Roman"), 14);
+        wahl.setBold(true);
+        dialoge->SchriftWahlen << wahl;
+        aktion("MenuAnsSchriftart")->trigger();
+        QCOMPARE(dialoge->SchriftAufrufe.size(), 1);
+        QCOMPARE(dialoge->SchriftAufrufe.first().family(), QStringLiteral("Arial")); // the loaded default
+        QCOMPARE(AnzeigeSchrift().Name, QStringLiteral("Times New Roman"));
+        QCOMPARE(fenster->GespeicherteEinstellungen().FontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(fenster->GespeicherteEinstellungen().FontSize, 14);
+        QCOMPARE(fenster->GespeicherteEinstellungen().FontStyle, 2);
+        QCOMPARE(editor()->font().family(), QStringLiteral("Times New Roman"));
+
+        QTimer::singleShot(0, HintergrundForm, [] {
+            HintergrundForm->SetHintergrundNr(4);
+            HintergrundForm->accept();
+        });
+        aktion("MenuAnsHintergrund")->trigger();
+        QCOMPARE(fenster->HintergrundNr(), 4);
+        QCOMPARE(AnzeigeFarbe(), Hintergrund::Farbe(4));
+        QCOMPARE(fenster->GespeicherteEinstellungen().HintColor, 4);
+        // Cancel changes nothing.
+        QTimer::singleShot(0, HintergrundForm, [] {
+            HintergrundForm->SetHintergrundNr(7);
+            HintergrundForm->reject();
+        });
+        aktion("MenuAnsHintergrund")->trigger();
+        QCOMPARE(fenster->HintergrundNr(), 4);
+    }
+
+    void protokollBefehl()
+    {
+        QVERIFY(!aktion("MenuAktionSchreibProtokoll")->isEnabled());
+        laufMitText(QStringLiteral("ab"));
+        QCOMPARE(protokollAnzeigen, 1);
+        taste(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(protokollAnzeigen, 2);
+    }
+
+    void korrekturBefehlFragtBeiKorrekturDatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kopie");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("frage");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::newRow("ohne Kopie") << "Brief.RTF" << false << int(Antwort::Nein) << false << true;
+        QTest::newRow("Kopie, Nein") << "Brief.RTF" << true << int(Antwort::Nein) << true << false;
+        QTest::newRow("Kopie, Ja") << "Brief.RTF" << true << int(Antwort::Ja) << true << true;
+        QTest::newRow(".kor, Nein") << "Brief.kor" << false << int(Antwort::Nein) << true << false;
+    }
+    void korrekturBefehlFragtBeiKorrekturDatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kopie);
+        QFETCH(int, antwort);
+        QTemporaryDir ordner;
+        laufMitText(QStringLiteral("ab"));
+        dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(name), 2};
+        if (kopie)
+            dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Brief.KOR")), 1};
+        dialoge->Antworten << (kopie ? Antwort::Ja : Antwort::Nein);
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        RichEdit::TextSetzen(editor(), QStringLiteral("abc"));
+        editor()->document()->setModified(true);
+        dialoge->Fragen.clear();
+        dialoge->Antworten << Antwort(antwort);
+        aktion("MenuAktionVergleichen")->trigger();
+        QTEST(!dialoge->Fragen.isEmpty(), "frage");
+        if (!dialoge->Fragen.isEmpty())
+            QCOMPARE(dialoge->Fragen.first(), QStringLiteral("Soll der Text nun gespeichert werden?"));
+        QTEST(vergleichAnzeigen == 1, "geoeffnet");
+        if (Antwort(antwort) == Antwort::Ja)
+            QCOMPARE(lesen(ordner.filePath(QStringLiteral("Brief.KOR"))), QByteArray("abc\r\n"));
+    }
+
+    void tabulatorGehtAnDieKorrektur()
+    {
+        aktion("MenuEinstellungenTabulator")->trigger();
+        aktion("MenuAktionVergleichen")->trigger();
+        QVERIFY(!vergleich->RichEdit1->WantTabs());
+        aktion("MenuEinstellungenTabulator")->trigger();
+        aktion("MenuAktionVergleichen")->trigger();
+        QVERIFY(vergleich->RichEdit1->WantTabs());
+    }
+
+    void leererLaufUndRechtsGetrimmt()
+    {
+        beginnen();
+        beenden();
+        const QStringList leer = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
+        QCOMPARE(leer.at(2), QStringLiteral("Schreibzeit: 00:00:00 - 10:00:00"));
+        QCOMPARE(leer.at(4), QStringLiteral("Schreibdauer: 0 Min. und 1 Sek."));
+        QCOMPARE(leer.at(5), QStringLiteral("Bruttoanschläge: 0"));
+        QVERIFY(RichEdit::Text(protokoll->RichEdit2).isEmpty());
+
+        beginnen();
+        tippen(QStringLiteral("Ende. \t\r\r  "));
+        beenden();
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("Ende."));
+        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5), QStringLiteral("Bruttoanschläge: 6"));
     }
 };
 

@@ -1,7 +1,6 @@
 // The writing run without a window: keystroke log, clock, limits, summary and menu table.
+#include "Startvorbereitung.h"
 #include "platform/Uhr.h"
-#include "shared/DatumsNamen.h"
-#include "shared/ResConst.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
 #include "writing/Zusammenfassung.h"
@@ -43,11 +42,7 @@ class TestSchreiblauf : public QObject {
 private slots:
     void initTestCase()
     {
-        // As at start-up: message arrays and the adjusted date names.
-        ResConst::TexteFuellen();
-        DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
-        DatumsNamen::TrimShortDayNameDots();
-        DatumsNamen::ApplyAustrianMonthNames();
+        TexteUndDatumsNamenVorbereiten();
     }
     void init()
     {

@@ -28,14 +28,8 @@ public:
     {
         if (!Verbunden())
             return false;
-        const QList<xcb_window_t> oben = Kinder(FWurzel);
-        if (Suchen(oben, klasse, titel))
-            return true;
-        for (const xcb_window_t rahmen : oben) {
-            if (Suchen(Kinder(rahmen), klasse, titel))
-                return true;
-        }
-        return false;
+        const QList<xcb_window_t> oben = Kinder({FWurzel});
+        return Suchen(oben, klasse, titel) || Suchen(Kinder(oben), klasse, titel);
     }
 
 private:
@@ -76,15 +70,23 @@ private:
         return atom;
     }
 
-    QList<xcb_window_t> Kinder(xcb_window_t fenster)
+    // The children of all the windows; the requests go out together so a look-up costs a
+    // few round trips however many windows are open.
+    QList<xcb_window_t> Kinder(const QList<xcb_window_t>& fenster)
     {
+        QList<xcb_query_tree_cookie_t> anfragen;
+        for (const xcb_window_t f : fenster)
+            anfragen.append(xcb_query_tree(FVerbindung, f));
         QList<xcb_window_t> kinder;
-        xcb_query_tree_reply_t* baum =
-            xcb_query_tree_reply(FVerbindung, xcb_query_tree(FVerbindung, fenster), nullptr);
-        if (baum) {
-            const xcb_window_t* k = xcb_query_tree_children(baum);
-            kinder = QList<xcb_window_t>(k, k + xcb_query_tree_children_length(baum));
-            std::free(baum);
+        for (const xcb_query_tree_cookie_t anfrage : anfragen) {
+            xcb_generic_error_t* fehler = nullptr;
+            xcb_query_tree_reply_t* baum = xcb_query_tree_reply(FVerbindung, anfrage, &fehler);
+            std::free(fehler); // a window closed meanwhile
+            if (baum) {
+                const xcb_window_t* k = xcb_query_tree_children(baum);
+                kinder.append(QList<xcb_window_t>(k, k + xcb_query_tree_children_length(baum)));
+                std::free(baum);
+            }
         }
         return kinder;
     }
@@ -120,7 +122,9 @@ private:
     QByteArray Lesen(xcb_get_property_cookie_t cookie)
     {
         QByteArray wert;
-        xcb_get_property_reply_t* antwort = xcb_get_property_reply(FVerbindung, cookie, nullptr);
+        xcb_generic_error_t* fehler = nullptr;
+        xcb_get_property_reply_t* antwort = xcb_get_property_reply(FVerbindung, cookie, &fehler);
+        std::free(fehler); // a window closed meanwhile
         if (antwort) {
             wert = QByteArray(static_cast<const char*>(xcb_get_property_value(antwort)),
                               xcb_get_property_value_length(antwort));

@@ -1,0 +1,193 @@
+// The protocol text, the ".PRO" file, the exports and the loader, without windows.
+#include "platform/DateiFehler.h"
+#include "platform/rtf/Rtf.h"
+#include "protocol/ProtokollDatei.h"
+#include "shared/Verschluesseln.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Protokoll;
+
+namespace {
+QByteArray Lesen(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QStringList Tasten = {QStringLiteral("\"a-b\"  120"), QStringLiteral("\"b-[Leer]\"  95")};
+} // namespace
+
+class TestProtokollDatei : public QObject {
+    Q_OBJECT
+    QTemporaryDir FOrdner;
+    QString Pfad(const QString& name) const { return FOrdner.filePath(name); }
+
+private slots:
+    void protokollText()
+    {
+        QCOMPARE(ProtokollTextBilden(QStringLiteral("T"), QStringLiteral("i1\ri2"), {QStringLiteral("k 1")}),
+                 QStringLiteral("T\r\n%1\r\ni1\r\ni2\r\n%1\r\nk 1\r\n").arg(QString(30, QLatin1Char('_'))));
+    }
+
+    void speichernUndLaden()
+    {
+        const QString text = ProtokollTextBilden(QStringLiteral("Prüfung März"),
+                                                 QStringLiteral("Datum: Mo., 5. Juni 2023\rSchreibdauer: 2 Min. und 3 Sek."),
+                                                 Tasten);
+        const QString name = Pfad(QStringLiteral("rund.PRO"));
+        ProtokollDateiSchreiben(name, text, sfProtokoll, nullptr);
+        QCOMPARE(QFileInfo(name).size(), text.size() + 4);
+        const GeleseneDatei d = ProtokollDateiLesen(name);
+        QCOMPARE(d.Format, int(sfProtokoll));
+        QCOMPARE(d.Text, text);
+        const ProtokollInhalt inhalt = ProtokollZerlegen(d.Text);
+        QCOMPARE(inhalt.Titel, QStringLiteral("Prüfung März"));
+        QCOMPARE(inhalt.AllgemeineInfos, (QStringList{QStringLiteral("Datum: Mo., 5. Juni 2023"),
+                                                      QStringLiteral("Schreibdauer: 2 Min. und 3 Sek.")}));
+        QCOMPARE(inhalt.Tasten, (QStringList{QStringLiteral("\"a-b\" 120"), QStringLiteral("\"b-[Leer]\" 95")}));
+    }
+
+    void exportBytes_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString sep(30, QLatin1Char('_'));
+        const QByteArray s = sep.toLatin1();
+        const QByteArray klar = "\xE4\x80\r\n" + s + "\r\n" + s + "\r\n\"a-b\"  1\r\n";
+        QByteArray pro = klar;
+        pro.replace("\x80", "?"); // the euro sign has no byte of its own in a protocol file
+        QTest::newRow("Protokoll") << int(sfProtokoll) << QByteArray("\x03" "BV1") + BytesVerschluesseln(pro, ProtokollVersatz);
+        QTest::newRow("ANSI") << int(sfAnsi) << klar;
+        QByteArray utf16("\xFF\xFE");
+        const QString t = QStringLiteral("ä€\r\n") + sep + QStringLiteral("\r\n") + sep + QStringLiteral("\r\n\"a-b\"  1\r\n");
+        for (QChar c : t)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        QTest::newRow("Unicode") << int(sfUnicode) << utf16;
+        QTest::newRow("anderer Index ist Unicode") << 7 << utf16;
+    }
+
+    void exportBytes()
+    {
+        QFETCH(int, format);
+        const QString name = Pfad(QStringLiteral("export%1").arg(format));
+        ProtokollDateiSchreiben(name, ProtokollTextBilden(QStringLiteral("ä€"), QString(), {QStringLiteral("\"a-b\"  1")}),
+                                format, nullptr);
+        QTEST(Lesen(name), "bytes");
+    }
+
+    void exportRtf()
+    {
+        const QString text = ProtokollTextBilden(QStringLiteral("Titel ä"), QStringLiteral("Info"), Tasten);
+        RtfSchrift schrift;
+        schrift.Name = QStringLiteral("Courier New");
+        schrift.Groesse = 12;
+        const QString name = Pfad(QStringLiteral("export.rtf"));
+        ProtokollDateiSchreiben(name, text, sfRtf, &schrift);
+        const QByteArray rtf = Lesen(name);
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("Courier New"));
+        const GeleseneDatei d = ProtokollDateiLesen(name);
+        QCOMPARE(d.Format, int(sfRtf));
+        const ProtokollInhalt inhalt = ProtokollZerlegen(d.Text);
+        QCOMPARE(inhalt.Titel, QStringLiteral("Titel ä"));
+        QCOMPARE(inhalt.Tasten.size(), 2);
+    }
+
+    void laden_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("infos");
+        QTest::addColumn<QStringList>("tasten");
+        const QByteArray sep(30, '_');
+        QTest::newRow("nur Kennung") << QByteArray("\x03" "BV1") << int(sfProtokoll) << QString() << QStringList()
+                                     << QStringList();
+        QTest::newRow("leeres Protokoll")
+            << QByteArray("\x03" "BV1") + BytesVerschluesseln("\r\n" + sep + "\r\n" + sep + "\r\n", ProtokollVersatz)
+            << int(sfProtokoll) << QString() << QStringList() << QStringList();
+        QTest::newRow("kuerzer als die Kennung") << QByteArray("abc") << int(sfAnsi) << QStringLiteral("abc")
+                                                 << QStringList() << QStringList();
+        QTest::newRow("Kennung klein geschrieben") << QByteArray("\x03" "bv1xyz") << int(sfAnsi)
+                                                   << QStringLiteral("\x03" "bv1xyz") << QStringList() << QStringList();
+        QTest::newRow("Text ohne Trennlinie")
+            << QByteArray("Titel\r\nzweite\r\ndritte\r\n\"a-b\" 5\r\n") << int(sfAnsi) << QStringLiteral("Titel")
+            << QStringList{QStringLiteral("dritte"), QStringLiteral("\"a-b\" 5")} << QStringList();
+        QTest::newRow("zwei Zeilen: die zweite ist eine Taste")
+            << QByteArray("Titel\nwort 12\n") << int(sfAnsi) << QStringLiteral("Titel") << QStringList()
+            << QStringList{QStringLiteral("wort 12")};
+        QTest::newRow("Tastenzeilen pruefen")
+            << QByteArray("T\r\n" + sep + "\r\nI\r\n" + sep + "\r\n\"a-b\"   120\r\n\"a-b\" 0\r\n\"a-b\" x\r\n"
+                          "a b 3\r\n\r\n  \"[Leer]-c\"  7  \r\n")
+            << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
+            << QStringList{QStringLiteral("\"a-b\" 120"), QStringLiteral("\"[Leer]-c\" 7")};
+        QTest::newRow("UTF-8 ist Text") << QByteArray("\xEF\xBB\xBFTitel \xC3\xA4\r\n") << int(sfAnsi)
+                                        << QStringLiteral("Titel ä") << QStringList() << QStringList();
+        QTest::newRow("UTF-16 ist Text") << QByteArray("\xFF\xFET\0i\0\r\0\n\0", 10) << int(sfAnsi)
+                                         << QStringLiteral("Ti") << QStringList() << QStringList();
+        QTest::newRow("abgeschnittenes Protokoll")
+            << QByteArray("\x03" "BV1") + BytesVerschluesseln("Titel\r\n" + sep.left(12), ProtokollVersatz)
+            << int(sfProtokoll) << QStringLiteral("Titel") << QStringList() << QStringList();
+    }
+
+    void laden()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString name = Pfad(QStringLiteral("laden"));
+        Schreiben(name, bytes);
+        const GeleseneDatei d = ProtokollDateiLesen(name);
+        QTEST(d.Format, "format");
+        const ProtokollInhalt inhalt = ProtokollZerlegen(d.Text);
+        QTEST(inhalt.Titel, "titel");
+        QTEST(inhalt.AllgemeineInfos, "infos");
+        QTEST(inhalt.Tasten, "tasten");
+    }
+
+    void alleZeichenBisFF()
+    {
+        QString text;
+        for (int c = 0; c < 0x100; ++c)
+            text += QChar(c);
+        text += QChar(0x20AC);
+        QCOMPARE(ProDateiKoerperDekodieren(ProDateiKodieren(text).mid(4)), text.left(0x100) + QLatin1Char('?'));
+    }
+
+    void fehler_data()
+    {
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<QString>("muster");
+        QTest::newRow("Laden") << false << QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!");
+        QTest::newRow("Speichern") << true << QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!");
+    }
+
+    void fehler()
+    {
+        QFETCH(bool, speichern);
+        QFETCH(QString, muster);
+        const QString name = Pfad(QStringLiteral("fehlt/datei.PRO"));
+        for (int format : {int(sfProtokoll), int(sfAnsi)}) {
+            try {
+                if (speichern)
+                    ProtokollDateiSchreiben(name, QStringLiteral("x"), format, nullptr);
+                else
+                    ProtokollDateiLesen(name);
+                QFAIL("no error");
+            } catch (const DateiFehler& e) {
+                QCOMPARE(e.Text(), muster.arg(name));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(name));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProtokollDatei)
+#include "test_protokolldatei.moc"
