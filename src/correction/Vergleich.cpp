@@ -5,6 +5,7 @@
 
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
+#include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
@@ -12,6 +13,7 @@
 #include "shared/ResConst.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -35,7 +37,12 @@ QString DateinamenTeil(const QString& pfad) { return QFileInfo(pfad).fileName();
 
 QString KuerzelText(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
 
-bool LeerGetrimmt(const QString& s) { return s.trimmed().isEmpty(); }
+// Empty once the characters up to the blank (control characters, blanks, line breaks) are
+// trimmed off both ends.
+bool LeerGetrimmt(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
 
 } // namespace
 
@@ -138,6 +145,12 @@ void TVergleichForm::MenuesVerbinden()
         } zurueck{this};
         KorrekturDateiOeffnen();
     });
+    befehl(u->MenuDateienProtokolldateiOeffnen, [] {
+        ProtokollDateiOeffnen();
+        if (ProtokollForm && ProtokollForm->ProtokollGeladenS)
+            ProtokollFensterZeigen();
+    });
+    befehl(u->MenuAktionSchreibProtokoll, [] { ProtokollFensterZeigen(); });
     befehl(u->MenuDateienSpeichern, [this] { KorrekturSpeichern(); });
     befehl(u->MenuDateienSpeichernUnter, [this] {
         if (SpeichernUnterAbfragen())
@@ -447,7 +460,45 @@ int TVergleichForm::exec()
 
 bool TVergleichForm::ProtokollVorhanden()
 {
-    return false;
+    return ProtokollForm && ProtokollForm->ProtokollSchonGeladenS();
+}
+
+// ---- The protocol window ----------------------------------------------------------------
+
+void ProtokollFensterZeigen()
+{
+    if (!ProtokollForm)
+        return;
+    // Shown from here, the protocol window focuses its general information at the report.
+    ProtokollForm->ProtokollFocusRe1S = true;
+    struct Zurueck {
+        ~Zurueck()
+        {
+            if (ProtokollForm)
+                ProtokollForm->ProtokollFocusRe1S = false;
+        }
+    } zurueck;
+    ProtokollForm->exec();
+}
+
+void ProtokollDateiOeffnen()
+{
+    if (!ProtokollForm)
+        return;
+    // Loading runs while the protocol window is hidden: it must not take the focus.
+    ProtokollForm->ProtokollFocusSetzenS = false;
+    {
+        struct Zurueck {
+            ~Zurueck()
+            {
+                if (ProtokollForm)
+                    ProtokollForm->ProtokollFocusSetzenS = true;
+            }
+        } zurueck;
+        ProtokollForm->MenuProtokolldateiOeffnenClick(nullptr);
+    }
+    if (VergleichForm)
+        VergleichForm->MenuesAktualisieren();
 }
 
 void TVergleichForm::SchriftartZuweisen()
@@ -601,4 +652,32 @@ void VorlagenDateiOeffnen()
     if (f->VergleichFocusSetzenS)
         f->RichEdit2->setFocus();
     f->MenuesAktualisieren();
+}
+
+// ---- Files still missing ----------------------------------------------------------------
+
+QList<FehlendeDatei> FehlendeDateien()
+{
+    QList<FehlendeDatei> liste;
+    const TVergleichForm* f = VergleichForm;
+    if (!f)
+        return liste;
+    if (LeerGetrimmt(RichEdit::Text(f->RichEdit2)))
+        liste.append({FehlendeDateiArt::Vorlage, &VorlagenDateiOeffnen});
+    if (LeerGetrimmt(RichEdit::Text(f->RichEdit1)))
+        liste.append({FehlendeDateiArt::Korrektur, &KorrekturDateiOeffnen});
+    if (!ProtokollForm || !ProtokollForm->ProtokollSchonGeladenS())
+        liste.append({FehlendeDateiArt::Protokoll, &ProtokollDateiOeffnen});
+    return liste;
+}
+
+QString FehlendeDateiText(FehlendeDateiArt art)
+{
+    QString name;
+    switch (art) {
+    case FehlendeDateiArt::Vorlage: name = VergleichForm ? VergleichForm->OriFileName() : QString(); break;
+    case FehlendeDateiArt::Korrektur: name = VergleichForm ? VergleichForm->FileName() : QString(); break;
+    case FehlendeDateiArt::Protokoll: name = ProtokollForm ? ProtokollForm->FileName() : QString(); break;
+    }
+    return ResConst::DateiArtTexte[static_cast<int>(art) - 1] + DateinamenTeil(name);
 }

@@ -142,6 +142,11 @@ extern TVergleichForm* VergleichForm;
 void KorrekturDateiOeffnen();
 void VorlagenDateiOeffnen();
 
+// The protocol window seen from here: show it modally (focused at the evaluation report), and
+// run its open command without letting it take the focus.
+void ProtokollFensterZeigen();
+void ProtokollDateiOeffnen();
+
 // The files the correction still lacks, in the order template, corrected text, protocol.
 enum class FehlendeDateiArt { Vorlage = 1, Korrektur = 2, Protokoll = 3 };
 struct FehlendeDatei {

@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
+#include "protocol/Protokoll.h"
 #include "shared/ResConst.h"
 
 #include <QAction>
@@ -371,6 +372,185 @@ private slots:
         uebergeben(QStringLiteral("x"));
         QCOMPARE(f->Fehler3Zeichenabzug(), 999);
         QCOMPARE(f->ErgebnisStufeBerechnen(0, 0.0L), 1);
+    }
+
+    static QString daten(const char* name) { return QStringLiteral(BREVANTOLIN_TESTDATA "/correction/") + QLatin1String(name); }
+
+    void korrekturOeffnen()
+    {
+        uebergeben(QStringLiteral("Alter Text"));
+        zeigen();
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("x"));
+        fokus(f->RichEdit2);
+        // The file dialog comes first; the save question only after a file was chosen.
+        item("MenuDateienKorrekturOeffnen")->trigger();
+        QVERIFY(dialoge->Fragen.isEmpty());
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text"));
+
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 3});
+        dialoge->Antworten.enqueue(Antwort::Abbrechen);
+        item("MenuDateienKorrekturOeffnen")->trigger();
+        QCOMPARE(dialoge->Fragen.size(), 1);
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text"));
+        QCOMPARE(f->FileName(), ordner.filePath(QStringLiteral("Dokument")));
+
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 3});
+        dialoge->Antworten.enqueue(Antwort::Nein);
+        item("MenuDateienKorrekturOeffnen")->trigger();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Korrigierter Text %1%\rZeile zwei\r"));
+        QCOMPARE(f->FileName(), daten("korrektur.kor"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("korrektur.kor - Vergleichen und auswerten"));
+        QVERIFY(label("LabelRe1").startsWith(QStringLiteral("korrektur.kor - Korrektur-Fenster")));
+        QVERIFY(!f->SpeichernUnterS());
+        QVERIFY(!f->RichEdit1->document()->isModified());
+        QVERIFY(!item("MenuDateienSpeichern")->isEnabled());
+        // The menu command gives the focus back to the control that had it.
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        // The filter index chosen is kept for the next time.
+        QCOMPARE(f->DialogOeffnen1.FilterIndex, 3);
+        QCOMPARE(dialoge->OeffnenAufrufe.last().DateiName, ordner.path() + QLatin1Char('/'));
+    }
+
+    void vorlageOeffnenNurText()
+    {
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 2});
+        VorlagenDateiOeffnen();
+        QVERIFY(dialoge->Fragen.isEmpty());
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile"));
+        QCOMPARE(f->OriFileName(), daten("vorlage.rtf"));
+        QCOMPARE(label("LabelRe2"), QStringLiteral("vorlage.rtf - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
+        QCOMPARE(f->focusWidget(), f->RichEdit2);
+        // Only the characters come in: no bold, no colour.
+        QTextCursor c(f->RichEdit2->document());
+        c.setPosition(6);
+        QVERIFY(!c.charFormat().font().bold());
+        QVERIFY(item("MenuAktionNeuBeginnen")->isEnabled());
+
+        // While missing files are offered the focus stays where it is.
+        fokus(f->RichEdit1);
+        f->VergleichFocusSetzenS = false;
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 1});
+        VorlagenDateiOeffnen();
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 1});
+        KorrekturDateiOeffnen();
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+    }
+
+    void fehlgeschlagenesLadenAendertNichts()
+    {
+        // A file that cannot be read keeps the old name, so a later save cannot write the old
+        // text over the file that failed to load.
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("x"));
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt.kor"));
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
+        dialoge->Antworten.enqueue(Antwort::Nein);
+        item("MenuDateienKorrekturOeffnen")->trigger();
+        QCOMPARE(dialoge->Meldungen.size(), 1);
+        QCOMPARE(f->FileName(), ordner.filePath(QStringLiteral("Dokument")));
+        QVERIFY(f->SpeichernUnterS());
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xText"));
+        QVERIFY(f->RichEdit1->document()->isModified());
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
+        item("MenuDateienVorlageOeffnen")->trigger();
+        QCOMPARE(dialoge->Meldungen.size(), 2);
+        QCOMPARE(f->OriFileName(), ordner.filePath(QStringLiteral("Original")));
+        QVERIFY(!QFile::exists(fehlt));
+    }
+
+    void speicherFormate_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::newRow("KOR is ANSI") << 1 << QByteArray("a\xe4?\r\nb\r\n");
+        QTest::newRow("RTF") << 2 << QByteArray("{\\rtf1");
+        QTest::newRow("TXT is ANSI") << 3 << QByteArray("a\xe4?\r\nb\r\n");
+        QTest::newRow("Unicode") << 4 << QByteArray("\xff\xfe" "a\0\xe4\0", 6);
+    }
+
+    void speicherFormate()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QByteArray, anfang);
+        uebergeben(QStringLiteral("a\u00e4\u0101\rb"));
+        const QString ziel = ordner.filePath(QStringLiteral("Format%1").arg(filterIndex));
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{ziel, filterIndex});
+        item("MenuDateienSpeichernUnter")->trigger();
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        QVERIFY2(inhalt.startsWith(anfang), inhalt.left(40).constData());
+        QCOMPARE(f->DialogSpeichern.FilterIndex, filterIndex);
+        QVERIFY(!f->SpeichernUnterS());
+    }
+
+    void protokollFenster()
+    {
+        f.reset();
+        TProtokollForm protokoll;
+        f = std::make_unique<TVergleichForm>();
+        protokoll.SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QVERIFY(!protokoll.ProtokollSchonGeladenS());
+        QVERIFY(!item("MenuAktionSchreibProtokoll")->isEnabled());
+
+        // A cancelled open dialog shows nothing and leaves the flags as they were.
+        item("MenuDateienProtokolldateiOeffnen")->trigger();
+        QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
+        QCOMPARE(dialoge->OeffnenAufrufe[0].Titel, QStringLiteral("Protokoll-Datei öffnen"));
+        QVERIFY(!protokoll.isVisible());
+        QVERIFY(protokoll.ProtokollFocusSetzenS);
+        QVERIFY(!item("MenuAktionSchreibProtokoll")->isEnabled());
+
+        // With a protocol present the command shows the window, focused at the report.
+        protokoll.Edit->setText(QStringLiteral("Titel"));
+        f->MenuesAktualisieren();
+        QVERIFY(item("MenuAktionSchreibProtokoll")->isEnabled());
+        bool re1BeimZeigen = false;
+        QTimer::singleShot(0, &protokoll, [&] {
+            re1BeimZeigen = protokoll.ProtokollFocusRe1S;
+            protokoll.accept();
+        });
+        QTest::keyClick(f->RichEdit1, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(re1BeimZeigen);
+        QVERIFY(!protokoll.ProtokollFocusRe1S);
+        QVERIFY(!protokoll.isVisible());
+    }
+
+    void fehlendeDateien()
+    {
+        f.reset();
+        TProtokollForm protokoll;
+        f = std::make_unique<TVergleichForm>();
+        protokoll.SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
+        const auto arten = [] {
+            QList<FehlendeDateiArt> l;
+            for (const FehlendeDatei& d : FehlendeDateien())
+                l << d.Art;
+            return l;
+        };
+        // Nothing typed, no template, no protocol: all three, in this order.
+        uebergeben(QStringLiteral(" \r"));
+        QCOMPARE(arten(), (QList<FehlendeDateiArt>{FehlendeDateiArt::Vorlage, FehlendeDateiArt::Korrektur,
+                                                   FehlendeDateiArt::Protokoll}));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Vorlage), QStringLiteral("Vorlagen-Datei: Original"));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Korrektur), QStringLiteral("Korrektur-Datei: Dokument"));
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Protokoll), QStringLiteral("Protokoll-Datei: Protokoll"));
+        // After a run: text and protocol are there, only the template is missing.
+        uebergeben(QStringLiteral("Text"));
+        RichEdit::TextSetzen(protokoll.RichEdit1, QStringLiteral("Datum: ..."));
+        QCOMPARE(arten(), QList<FehlendeDateiArt>{FehlendeDateiArt::Vorlage});
+        // Its routine is the template's open dialog.
+        dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 1});
+        FehlendeDateien().first().Oeffnen();
+        QCOMPARE(dialoge->OeffnenAufrufe.last().Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QVERIFY(FehlendeDateien().isEmpty());
+        QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Vorlage), QStringLiteral("Vorlagen-Datei: vorlage.rtf"));
     }
 
     void alleEintraegeMitKuerzel()

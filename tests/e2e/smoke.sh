@@ -1,0 +1,58 @@
+#!/bin/sh
+# End-to-end: start the real program under a virtual X server, begin a run, type a few keys
+# with known delays, stop, save the protocol through the protocol window's own file dialog,
+# and check the saved file. Usage: smoke.sh <brevantolin> <pro_lesen>
+set -eu
+PROGRAMM=$1
+LESEN=$2
+DELAY=${SMOKE_DELAY:-200}
+ARBEIT=$(mktemp -d)
+trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cd "$HOME"
+
+"$PROGRAMM" &
+PID=$!
+WID=$(xdotool search --sync --onlyvisible --name "Brevantolin V1.31" | head -1)
+xdotool windowfocus --sync "$WID"
+
+xdotool key ctrl+n
+xdotool key --delay "$DELAY" a b space c Return d
+xdotool key ctrl+b
+
+PWID=$(xdotool search --sync --onlyvisible --name "Schreibergebnis-Protokoll" | head -1)
+xdotool windowfocus --sync "$PWID"
+xdotool key ctrl+s
+DWID=$(xdotool search --sync --onlyvisible --name "Protokoll-Datei speichern unter" | head -1)
+xdotool windowfocus --sync "$DWID"
+ZIEL="$ARBEIT/ergebnis.PRO"
+xdotool key ctrl+a
+xdotool type --delay 20 "$ZIEL"
+xdotool key Return
+
+i=0
+while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+[ -s "$ZIEL" ] || { echo "FEHLER: keine Protokolldatei gespeichert"; exit 1; }
+
+"$LESEN" "$ZIEL" > "$ARBEIT/text.txt"
+cat "$ARBEIT/text.txt"
+for zeile in "Datum: " "Aktivierungszeit: " "Schreibzeit: " "Korrekturmöglichkeiten: " \
+             "Schreibdauer: " "Bruttoanschläge: " "Bruttoanschläge pro Minute: " \
+             "Durchschnitt Tasten in MS: "; do
+  grep -q "^$zeile" "$ARBEIT/text.txt" || { echo "FEHLER: Zeile fehlt: $zeile"; exit 1; }
+done
+grep -q "^Bruttoanschläge: 6" "$ARBEIT/text.txt" || { echo "FEHLER: Bruttoanschläge"; exit 1; }
+
+# Five key pairs, each interval close to the typed delay.
+ANZAHL=0
+for paar in '"a-b"' '"b-\[Leer\]"' '"\[Leer\]-c"' '"c-\[Eingabe\]"' '"\[Eingabe\]-d"'; do
+  MS=$(grep "^$paar " "$ARBEIT/text.txt" | awk '{print $NF}' | tr -d '\r')
+  [ -n "$MS" ] || { echo "FEHLER: Tastenpaar fehlt: $paar"; exit 1; }
+  if [ "$MS" -lt $((DELAY - 40)) ] || [ "$MS" -gt $((DELAY + 150)) ]; then
+    echo "FEHLER: $paar $MS ms statt etwa $DELAY"; exit 1
+  fi
+  ANZAHL=$((ANZAHL + 1))
+done
+echo "OK: $ANZAHL Tastenpaare"
