@@ -99,6 +99,9 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, f.errorString());
+    // No exam text comes near this; a larger file would only exhaust the memory.
+    if (f.size() > MaxTextDateiGroesse)
+        Fehler("Die Datei \"%s\" ist zu groß, um als Text geladen zu werden.", fileName, QString());
     const QByteArray daten = f.readAll();
     if (f.error() != QFileDevice::NoError)
         Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName, f.errorString());

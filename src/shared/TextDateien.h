@@ -16,6 +16,8 @@ quint8 DetectTextFileFormat(const QString& fileName);
 // byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line
 // (the last one included) followed by CR LF. Throws DateiFehler when the file cannot be
 // read or is not readable RTF; format is the detected form even then.
+// Files larger than MaxTextDateiGroesse are refused with DateiFehler before anything is read.
+constexpr qint64 MaxTextDateiGroesse = qint64(256) << 20;
 void LoadTextFileEx(const QString& fileName, quint8& format, QString& text);
 void LoadTextFile(const QString& fileName, QString& text);
 

@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("u negativ") << QByteArray("{\\rtf1 \\u-4064?}") << QStringLiteral(u"\uF020");
         QTest::newRow("u Ersatzpaar") << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QStringLiteral(u"😀");
         QTest::newRow("uc2 mit hex") << QByteArray("{\\rtf1\\uc2 \\u8364\\'80\\'80x}") << QStringLiteral(u"€x");
+        QTest::newRow("u ohne Zahl") << QByteArray("{\\rtf1 \\u x}") << QStringLiteral("x");
         QTest::newRow("uc0") << QByteArray("{\\rtf1\\uc0 \\u228 x}") << QStringLiteral(u"äx");
         QTest::newRow("uc gilt in der Gruppe") << QByteArray("{\\rtf1 {\\uc0 \\u228}\\u246 ?}") << QStringLiteral(u"äö");
         QTest::newRow("Gruppe beendet Ersatz") << QByteArray("{\\rtf1\\uc3 \\u228 a{b}}") << QStringLiteral(u"äb");

@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(t, text);
     }
 
+    void rtfInDerSchrift()
+    {
+        RtfSchrift s;
+        s.Name = QStringLiteral("DejaVu Sans Mono");
+        s.Groesse = 12;
+        s.Kursiv = true;
+        const QString pfad = Pfad(QStringLiteral("schrift.rtf"));
+        SaveTextFile(pfad, QStringLiteral("a"), tffRtf, &s);
+        const QByteArray rtf = Lesen(pfad);
+        QVERIFY(rtf.contains(" DejaVu Sans Mono;"));
+        QVERIFY(rtf.contains("\\fs24"));
+        QVERIFY(rtf.contains("\\i "));
+        QCOMPARE(int(DetectTextFileFormat(pfad)), int(tffRtf));
+    }
+
     void ladenFehler_data()
     {
         QTest::addColumn<QString>("datei");
@@ -162,12 +177,17 @@ private slots:
         QTest::newRow("fehlt") << QStringLiteral("gibt-es-nicht.txt") << int(tffUnreadable);
         QTest::newRow("Ordner") << QString() << int(tffUnreadable);
         QTest::newRow("kein RTF nach {\\r") << QStringLiteral("kaputt.rtf") << int(tffRtf);
+        QTest::newRow("zu tief verschachteltes RTF") << QStringLiteral("tief.rtf") << int(tffRtf);
+        QTest::newRow("zu gross") << QStringLiteral("riesig.txt") << int(tffAnsi);
     }
     void ladenFehler()
     {
         QFETCH(QString, datei);
         QFETCH(int, format);
         Schreiben(QStringLiteral("kaputt.rtf"), "{\\rx 5}");
+        Schreiben(QStringLiteral("tief.rtf"), "{\\rtf1 a" + QByteArray(RtfMaxTiefe + 1, '{'));
+        QFile riesig(Schreiben(QStringLiteral("riesig.txt"), "abc"));
+        QVERIFY(riesig.resize(MaxTextDateiGroesse + 1)); // sparse: costs no space
         const QString pfad = datei.isEmpty() ? FDir.path() : Pfad(datei);
         quint8 gelesen = 99;
         QString text = QStringLiteral("alt");

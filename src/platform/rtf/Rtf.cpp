@@ -352,6 +352,8 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
             Schreiben(QChar(char16_t(w->Wert)));
             break;
         case Art::Unicode: {
+            if (!mitWert)
+                break;
             const int n = int(((wert % 65536) + 65536) % 65536);
             if (n != 0)
                 Schreiben(QChar(char16_t(n)));
