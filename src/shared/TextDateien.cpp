@@ -64,6 +64,8 @@ QString ZeilenMitCrLf(const QString& s)
 // Every line break as one CR, the way an editor counts positions.
 QString NurCr(const QString& s)
 {
+    if (!s.contains(QLatin1Char('\n')))
+        return s; // the editor's own text: shared, not copied
     QString aus = s;
     aus.replace(QLatin1StringView("\r\n"), QLatin1StringView("\r"));
     aus.replace(QLatin1Char('\n'), QLatin1Char('\r'));
