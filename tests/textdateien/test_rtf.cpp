@@ -1,11 +1,14 @@
 // Our RTF reader and writer: the reading rules, the writer's font and escapes, round trips,
 // files written by real programs, a second reader (unrtf) and hostile input.
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestRtf : public QObject {
@@ -31,6 +34,11 @@ private slots:
         QTest::newRow("leerer erster Absatz") << QByteArray("{\\rtf1\\par a}") << QStringLiteral("\r\na");
         QTest::newRow("line sect page") << QByteArray("{\\rtf1 a\\line b\\sect c\\page d}")
                                         << QStringLiteral("a\r\nb\r\nc\r\nd");
+        QTest::newRow("page nach par ohne Leerzeile") << QByteArray("{\\rtf1 a\\par\\page b\\line\\sect c}")
+                                                 << QStringLiteral("a\r\nb\r\nc");
+        QTest::newRow("page am Anfang") << QByteArray("{\\rtf1\\page a}") << QStringLiteral("a");
+        QTest::newRow("Zelle mit par") << QByteArray("{\\rtf1{a\\par}\\cell{\\par}\\cell{b}\\cell\\row}")
+                                       << QStringLiteral("a\t\tb");
         QTest::newRow("line am Ende bleibt") << QByteArray("{\\rtf1 a\\line}") << QStringLiteral("a\r\n");
         QTest::newRow("Backslash-Zeilenende ist par") << QByteArray("{\\rtf1 a\\\nb}") << QStringLiteral("a\r\nb");
         QTest::newRow("rohe Umbrueche zaehlen nicht") << QByteArray("{\\rtf1 a\r\nb\nc}") << QStringLiteral("abc");
@@ -114,6 +122,69 @@ private slots:
         const RtfLeseErgebnis e = RtfLesen(rtf);
         QCOMPARE(e.Text, text);
         QCOMPARE(!e.Fehler.isEmpty(), fehler);
+    }
+
+    void fixtures_data()
+    {
+        // Files written by pandoc and LibreOffice, and two written by hand in the manner of
+        // older word processors; each with the text it must give (UTF-8, LF for CR LF).
+        QTest::addColumn<QString>("name");
+        const QDir dir(QStringLiteral(BREVANTOLIN_TESTDATA "/rtf"));
+        for (const QString& datei : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(datei)) << datei.chopped(4);
+        QVERIFY(dir.entryList({QStringLiteral("*.rtf")}).size() >= 6);
+    }
+    void fixtures()
+    {
+        QFETCH(QString, name);
+        QString erwartet = QString::fromUtf8(Fixture(name + QStringLiteral(".txt")));
+        erwartet.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        const RtfLeseErgebnis e = RtfLesen(Fixture(name + QStringLiteral(".rtf")));
+        QCOMPARE(e.Text, erwartet);
+        QVERIFY(e.Fehler.isEmpty());
+    }
+
+    void zweiterLeser_data()
+    {
+        // unrtf as a second reader. Compared are the words of ASCII letters and digits: unrtf
+        // writes "?" for characters outside its code page, shows a link's target instead of
+        // its text and misreads \bin, so the files with those are not compared.
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("LibreOffice") << Fixture(QStringLiteral("libreoffice-docx.rtf"));
+        QTest::newRow("LibreOffice mit Bild") << Fixture(QStringLiteral("libreoffice-bild.rtf"));
+        QTest::newRow("pandoc") << Fixture(QStringLiteral("pandoc-liste.rtf"));
+        RtfSchrift s;
+        s.Name = QStringLiteral("Liberation Serif");
+        s.Fett = true;
+        QTest::newRow("unser Schreiber")
+            << TextZuRtf(QStringLiteral(u"Erste Zeile {mit} Klammern\\und 12 Wörtern\r\n\r\n\tZweite Zeile – Straße €5\rDritte"), &s);
+    }
+    void zweiterLeser()
+    {
+        QFETCH(QByteArray, rtf);
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (unrtf.isEmpty())
+            QSKIP("unrtf is not installed");
+        QTemporaryDir dir; // unrtf writes picture files into its working folder
+        QFile datei(dir.filePath(QStringLiteral("x.rtf")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(rtf);
+        datei.close();
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(unrtf, {QStringLiteral("--nopict"), QStringLiteral("--text"), datei.fileName()});
+        QVERIFY(p.waitForFinished(60000));
+        QString text = Windows1252::ZuText(p.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral("###[^\n]*\n?"))); // its comments
+        const qsizetype kopfEnde = text.indexOf(QStringLiteral("-----------------"));
+        QVERIFY(kopfEnde >= 0);
+        text = text.mid(kopfEnde + 17);
+        const auto woerter = [](const QString& t) {
+            return t.split(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), Qt::SkipEmptyParts);
+        };
+        const QStringList unsere = woerter(RtfZuText(rtf));
+        QVERIFY(unsere.size() > 10);
+        QCOMPARE(unsere, woerter(text));
     }
 
     void grosseFeindlicheEingaben()

@@ -12,7 +12,8 @@
 namespace {
 
 enum class Art : quint8 {
-    Absatz,        // \par \sect \page
+    Absatz,        // \par
+    Seite,         // \page \sect: end the paragraph unless it is still empty
     Reihe,         // \row: ends the row's last cell and the paragraph
     Zeile,         // \line
     Zelle,         // \cell
@@ -34,7 +35,7 @@ const std::unordered_map<std::string_view, Wort>& Woerter()
 {
     static const std::unordered_map<std::string_view, Wort> woerter = [] {
         std::unordered_map<std::string_view, Wort> w = {
-            {"par", {Art::Absatz}}, {"sect", {Art::Absatz}}, {"page", {Art::Absatz}},
+            {"par", {Art::Absatz}}, {"sect", {Art::Seite}}, {"page", {Art::Seite}},
             {"row", {Art::Reihe}}, {"nestrow", {Art::Reihe}}, {"line", {Art::Zeile}},
             {"cell", {Art::Zelle}}, {"nestcell", {Art::Zelle}}, {"tab", {Art::Zeichen, '\t'}},
             {"emdash", {Art::Zeichen, 0x2014}}, {"endash", {Art::Zeichen, 0x2013}},
@@ -85,7 +86,7 @@ class Leser {
 public:
     explicit Leser(const QByteArray& rtf) : FP(rtf.constData()), FEnde(rtf.constData() + rtf.size())
     {
-        FText.reserve(std::min<qsizetype>(rtf.size(), 1 << 20));
+        FText.reserve(rtf.size() / 2); // grows at most once: the text is never longer than the input
     }
 
     RtfLeseErgebnis Lesen();
@@ -201,6 +202,8 @@ RtfLeseErgebnis Leser::Lesen()
         }
     }
     AnsiAusgeben();
+    if (FText.size() < FText.capacity() / 2)
+        FText.squeeze(); // pictures made the guess far too big
     e.Text = std::move(FText);
     e.Fehler = FFehler;
     return e;
@@ -324,6 +327,11 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
         case Art::Absatz:
             Absatz();
             break;
+        case Art::Seite:
+            AnsiAusgeben();
+            if (!FAbsatzOffen && !FText.isEmpty() && !FText.endsWith(QLatin1Char('\n')))
+                Absatz();
+            break;
         case Art::Reihe:
             AnsiAusgeben();
             if (FZellTab == FText.size())
@@ -335,6 +343,8 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
             FText.append(QLatin1Char('\n'));
             break;
         case Art::Zelle:
+            AnsiAusgeben();
+            FAbsatzOffen = false; // the cell's end closes its last paragraph
             Schreiben(QLatin1Char('\t'));
             FZellTab = FText.size();
             break;

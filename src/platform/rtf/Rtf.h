@@ -24,10 +24,12 @@ struct RtfLeseErgebnis {
 // Reading rules:
 // - Text is read from the first "{" up to the brace that closes it; anything after is ignored,
 //   a missing closing brace (a truncated file) is not an error.
-// - \par, \sect, \page and \row end a paragraph, \line breaks a line: each becomes CR LF,
-//   except a paragraph end at the very end of the document (every paragraph of an RTF file
-//   ends in one, the last included).
-// - \tab and a raw tab give a tab; \cell gives a tab between the cells of a row.
+// - \par and \row end a paragraph, \line breaks a line: each becomes CR LF, except a
+//   paragraph end at the very end of the document (every paragraph of an RTF file ends in
+//   one, the last included). \page and \sect end a paragraph that holds text and add no
+//   empty line after a paragraph end or a line break (writers put them either way).
+// - \tab and a raw tab give a tab; \cell gives a tab between the cells of a row and closes
+//   the cell's last paragraph without a break of its own.
 // - \'hh is a byte in the document's code page (\ansicpgN, \ansi, \mac, \pc, \pca; default
 //   Windows-1252), and so is a raw byte above 7F; consecutive bytes are decoded together.
 // - \uN gives the UTF-16 unit N (negative N counts from 65536) and skips the next \ucN
