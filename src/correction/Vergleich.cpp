@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -43,6 +44,19 @@ bool LeerGetrimmt(const QString& s)
 {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
 }
+
+// Runs its action when the scope ends, also when an error leaves it: flags set around a call
+// and the focus noted before a dialog come back whatever the call did.
+class BeimVerlassen {
+public:
+    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) {}
+    ~BeimVerlassen() { FAktion(); }
+    BeimVerlassen(const BeimVerlassen&) = delete;
+    BeimVerlassen& operator=(const BeimVerlassen&) = delete;
+
+private:
+    std::function<void()> FAktion;
+};
 
 } // namespace
 
@@ -129,22 +143,14 @@ void TVergleichForm::MenuesVerbinden()
         connect(a, &QAction::triggered, this, [this, handler] { Befehl::Ausfuehren(this, [&] { handler(); }); });
     };
     auto* u = FUi.get();
-    befehl(u->MenuDateienVorlageOeffnen, [this] {
+    // The open commands give the focus back to where it was, after the routine's own focusing.
+    const auto mitFokusZurueck = [this](void (*routine)()) {
         MerkActiveControl = FokusSteuerelement();
-        struct Zurueck {
-            TVergleichForm* f;
-            ~Zurueck() { f->SetActiveControl(); }
-        } zurueck{this};
-        VorlagenDateiOeffnen();
-    });
-    befehl(u->MenuDateienKorrekturOeffnen, [this] {
-        MerkActiveControl = FokusSteuerelement();
-        struct Zurueck {
-            TVergleichForm* f;
-            ~Zurueck() { f->SetActiveControl(); }
-        } zurueck{this};
-        KorrekturDateiOeffnen();
-    });
+        const BeimVerlassen zurueck([this] { SetActiveControl(); });
+        routine();
+    };
+    befehl(u->MenuDateienVorlageOeffnen, [mitFokusZurueck] { mitFokusZurueck(&VorlagenDateiOeffnen); });
+    befehl(u->MenuDateienKorrekturOeffnen, [mitFokusZurueck] { mitFokusZurueck(&KorrekturDateiOeffnen); });
     befehl(u->MenuDateienProtokolldateiOeffnen, [] {
         ProtokollDateiOeffnen();
         if (ProtokollForm && ProtokollForm->ProtokollGeladenS)
@@ -194,7 +200,12 @@ void TVergleichForm::MenuesVerbinden()
         connect(popup, &QAction::triggered, haupt, &QAction::trigger);
     for (auto* e : {RichEdit1, RichEdit2})
         connect(e, &QWidget::customContextMenuRequested, this,
-                [this, e](const QPoint& p) { FRePopup->popup(e->viewport()->mapToGlobal(p)); });
+                [this, e](const QPoint& p) {
+                    // The popup works on the editor clicked: it takes the focus first.
+                    e->setFocus(Qt::PopupFocusReason);
+                    MenuesAktualisieren();
+                    FRePopup->popup(e->viewport()->mapToGlobal(p));
+                });
 
     connect(u->ButtonVerglBeg, &QPushButton::clicked, u->MenuAktionNeuBeginnen, &QAction::trigger);
     connect(u->ButtonVerglFort, &QPushButton::clicked, u->MenuAktionFortsetzen, &QAction::trigger);
@@ -465,20 +476,24 @@ bool TVergleichForm::ProtokollVorhanden()
 
 // ---- The protocol window ----------------------------------------------------------------
 
+namespace {
+// Sets a flag of the protocol window for the length of a call and puts it back afterwards.
+void MitProtokollSchalter(bool TProtokollForm::*schalter, bool wert, const std::function<void()>& aufruf)
+{
+    ProtokollForm->*schalter = wert;
+    const BeimVerlassen zurueck([schalter, wert] {
+        if (ProtokollForm)
+            ProtokollForm->*schalter = !wert;
+    });
+    aufruf();
+}
+} // namespace
+
 void ProtokollFensterZeigen()
 {
-    if (!ProtokollForm)
-        return;
     // Shown from here, the protocol window focuses its general information at the report.
-    ProtokollForm->ProtokollFocusRe1S = true;
-    struct Zurueck {
-        ~Zurueck()
-        {
-            if (ProtokollForm)
-                ProtokollForm->ProtokollFocusRe1S = false;
-        }
-    } zurueck;
-    ProtokollForm->exec();
+    if (ProtokollForm)
+        MitProtokollSchalter(&TProtokollForm::ProtokollFocusRe1S, true, [] { ProtokollForm->exec(); });
 }
 
 void ProtokollDateiOeffnen()
@@ -486,17 +501,8 @@ void ProtokollDateiOeffnen()
     if (!ProtokollForm)
         return;
     // Loading runs while the protocol window is hidden: it must not take the focus.
-    ProtokollForm->ProtokollFocusSetzenS = false;
-    {
-        struct Zurueck {
-            ~Zurueck()
-            {
-                if (ProtokollForm)
-                    ProtokollForm->ProtokollFocusSetzenS = true;
-            }
-        } zurueck;
-        ProtokollForm->MenuProtokolldateiOeffnenClick(nullptr);
-    }
+    MitProtokollSchalter(&TProtokollForm::ProtokollFocusSetzenS, false,
+                         [] { ProtokollForm->MenuProtokolldateiOeffnenClick(nullptr); });
     if (VergleichForm)
         VergleichForm->MenuesAktualisieren();
 }
@@ -577,10 +583,7 @@ bool TVergleichForm::SpeichernUnterAbfragen()
     MerkActiveControl = FokusSteuerelement();
     std::optional<DateiWahl> wahl;
     {
-        struct Zurueck {
-            TVergleichForm* f;
-            ~Zurueck() { f->SetActiveControl(); }
-        } zurueck{this};
+        const BeimVerlassen zurueck([this] { SetActiveControl(); });
         wahl = Plattform::Dialoge().SpeichernUnter(this, o);
     }
     if (!wahl)
@@ -598,15 +601,7 @@ bool TVergleichForm::KorrekturSpeichern()
     QString text = RichEdit::Text(RichEdit1);
     text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
     // RTF is written in the display font.
-    const TSchrift& anzeige = AnzeigeSchrift();
-    RtfSchrift schrift;
-    schrift.Name = anzeige.Name;
-    schrift.Groesse = anzeige.Groesse;
-    schrift.Fett = anzeige.Fett;
-    schrift.Kursiv = anzeige.Kursiv;
-    schrift.Unterstrichen = anzeige.Unterstrichen;
-    schrift.Durchgestrichen = anzeige.Durchgestrichen;
-    schrift.Farbe = AlsQColor(anzeige.Farbe).rgb() & 0xFFFFFFu;
+    const RtfSchrift schrift = AnzeigeRtfSchrift();
     SaveTextFile(FFileName, text, SpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
     RichEdit1->document()->setModified(false);
     FUi->MenuDateienSpeichern->setEnabled(false);

@@ -879,5 +879,13 @@ void TForm1::TextKorrigieren()
 
 void TForm1::FehlendeDateienAbfragen()
 {
-    // Offering the missing files follows as soon as the correction window lists them.
+    VergleichForm->VergleichFocusSetzenS = false;
+    struct Zurueck {
+        ~Zurueck() { VergleichForm->VergleichFocusSetzenS = true; }
+    } zurueck;
+    const QList<FehlendeDatei> fehlend = FehlendeDateien();
+    // A single missing file gets its open dialog at once; several are for the missing-files
+    // dialog, which lists them.
+    if (fehlend.size() == 1)
+        fehlend.first().Oeffnen();
 }

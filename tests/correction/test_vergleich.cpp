@@ -2,6 +2,8 @@
 // caption and labels, status line, editor switching, edit commands, the save question and
 // the evaluation values in the settings menu.
 #include "Fakes.h"
+#include "ScreenReaderFakes.h"
+#include "screenreader/DispatchSRD.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -66,7 +68,8 @@ private slots:
     }
     void cleanup()
     {
-        f->RichEdit1->document()->setModified(false);
+        if (f)
+            f->RichEdit1->document()->setModified(false);
         f.reset();
         klang.reset();
         dialoge.reset();
@@ -226,6 +229,34 @@ private slots:
         QSignalSpy hilfe(item("MenuHilfeHilfe"), &QAction::triggered);
         QTest::keyClick(f.get(), Qt::Key_F1);
         QCOMPARE(hilfe.count(), 1);
+    }
+
+    void ansagen()
+    {
+        FakeFensterSuche fenster;
+        fenster.JawsStarten();
+        FakeJaws jaws;
+        ScreenReader().Load();
+        uebergeben(QStringLiteral("Text"));
+        RichEdit::TextSetzen(f->RichEdit2, QStringLiteral("Vorlage"));
+        zeigen();
+        QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Korrektur")});
+        QTest::keyClick(f.get(), Qt::Key_F6);
+        QCOMPARE(jaws->Gesprochen, (QStringList{QStringLiteral("Korrektur"), QStringLiteral("Vorlage")}));
+        QCOMPARE(jaws->Flush.size(), 2); // never interrupting
+        QVERIFY(jaws->Flush.at(0) == Com::AutomationFalsch);
+
+        // A right click on the corrected text focuses it before its popup opens, so the popup
+        // items follow that editor.
+        jaws->Gesprochen.clear();
+        f->RichEdit1->selectAll();
+        emit f->RichEdit1->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Korrektur")});
+        QVERIFY(item("RePopupAusschneiden")->isEnabled());
+        f->findChild<QMenu*>(QStringLiteral("RePopup"))->close();
+        f.reset();
+        ScreenReader().Unload();
+        ComZustand::AllesBeenden();
     }
 
     void tabEinstellung()

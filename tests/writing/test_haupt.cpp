@@ -755,6 +755,24 @@ private slots:
         QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("Ende."));
         QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5), QStringLiteral("Bruttoanschläge: 6"));
     }
+
+    void fehlendeDateien()
+    {
+        // At the start template, corrected text and protocol are missing: no single open dialog.
+        aktion("MenuAktionVergleichen")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QVERIFY(dialoge->OeffnenAufrufe.isEmpty());
+        QCOMPARE(vergleichAnzeigen, 1);
+        QVERIFY(!aktion("MenuAktionSchreibProtokoll")->isEnabled());
+        // After a run only the template is missing: its open dialog comes at once.
+        laufMitText(QStringLiteral("ab"));
+        aktion("MenuAktionVergleichen")->trigger();
+        QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
+        QCOMPARE(dialoge->OeffnenAufrufe.first().Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QCOMPARE(vergleichAnzeigen, 2);
+        QVERIFY(vergleich->VergleichFocusSetzenS);
+        QVERIFY(aktion("MenuAktionSchreibProtokoll")->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestHaupt)
