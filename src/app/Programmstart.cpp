@@ -25,7 +25,9 @@ void TexteVorbereiten()
 void AnwendungEinrichten(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Brevantolin"));
-    app.setApplicationDisplayName(Titel);
+    // Name and version make up the title "Brevantolin V1.31" of message boxes. No display
+    // name: on X11 Qt would append it to every window caption.
+    app.setApplicationVersion(QStringLiteral("1.31"));
     QLocale::setDefault(DatumsNamen::ProgrammLocale());
     // German texts of Qt's own buttons and dialogs ("Ja", "Nein", "Abbrechen").
     auto* uebersetzung = new QTranslator(&app);

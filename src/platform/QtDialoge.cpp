@@ -14,11 +14,17 @@
 #include <QUrl>
 
 namespace {
+// The caption of every message box: the program's title.
+QString BoxTitel()
+{
+    return QApplication::applicationName() + QStringLiteral(" V") + QApplication::applicationVersion();
+}
+
 class QtDialoge : public IDialoge {
 public:
     void Meldung(QWidget* parent, const QString& text, MeldungsArt art) override
     {
-        const QString titel = QApplication::applicationDisplayName();
+        const QString titel = BoxTitel();
         switch (art) {
         case MeldungsArt::Fehler: QMessageBox::critical(parent, titel, text); break;
         case MeldungsArt::Warnung: QMessageBox::warning(parent, titel, text); break;
@@ -31,7 +37,7 @@ public:
         auto knoepfe = QMessageBox::Yes | QMessageBox::No;
         if (mitAbbrechen)
             knoepfe |= QMessageBox::Cancel;
-        const auto r = QMessageBox::question(parent, QApplication::applicationDisplayName(), text, knoepfe,
+        const auto r = QMessageBox::question(parent, BoxTitel(), text, knoepfe,
                                              QMessageBox::Yes);
         if (r == QMessageBox::Yes)
             return Antwort::Ja;
