@@ -4,5 +4,5 @@ set -e
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 for b in build/bench/*; do
-  [ -x "$b" ] && echo "== $b" && "$b"
+  [ -f "$b" ] && [ -x "$b" ] && echo "== $b" && "$b"
 done

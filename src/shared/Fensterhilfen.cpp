@@ -10,6 +10,54 @@
 #include <QUrl>
 #include <QWidget>
 
+#ifdef BREVANTOLIN_MIT_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <cstring>
+#endif
+
+namespace {
+#ifdef BREVANTOLIN_MIT_XCB
+// Qt asks the X server for the focus with the time of the last event it saw; when another
+// program took the focus later, the server ignores that request. Here the window is raised
+// and given the focus "now", and a window manager is asked to activate it as a pager would
+// (which passes its focus-stealing prevention).
+void X11NachVorne(QWidget* fenster)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(fenster->winId());
+    const std::uint32_t oben = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_STACK_MODE, &oben);
+
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (atom && bildschirm) {
+        xcb_client_message_event_t ereignis {};
+        ereignis.response_type = XCB_CLIENT_MESSAGE;
+        ereignis.format = 32;
+        ereignis.window = id;
+        ereignis.type = atom->atom;
+        ereignis.data.data32[0] = 2; // source: pager
+        ereignis.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, bildschirm->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ereignis));
+    }
+    free(atom);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+#else
+void X11NachVorne(QWidget*) {}
+#endif
+} // namespace
+
 QWidget* FindWindowByTitleSuffix(const QString& title)
 {
     QStringList captions;
@@ -33,10 +81,12 @@ bool ForceForegroundWindow(QWidget* fenster)
         return false;
     if (fenster->isMinimized())
         fenster->showNormal();
-    if (fenster->isActiveWindow())
-        return true;
+    // Qt's own idea of the active window can lag behind the window system (another program
+    // may have taken the focus without us hearing of it), so ask for it every time.
     fenster->raise();
     fenster->activateWindow();
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && fenster->isVisible())
+        X11NachVorne(fenster);
     return fenster->isActiveWindow();
 }
 

@@ -16,8 +16,24 @@ cd "$HOME"
 "$PROGRAMM" &
 PID=$!
 WID=$(xdotool search --sync --onlyvisible --name "Brevantolin V1.31" | head -1)
-xdotool windowfocus --sync "$WID"
 
+# A second start: it ends at once with code 0 and the running instance takes the focus back
+# from another program's window.
+if command -v xclock >/dev/null; then
+  xclock &
+  UHR=$!
+  CWID=$(xdotool search --sync --onlyvisible --class xclock | head -1)
+  xdotool windowfocus --sync "$CWID"
+  [ "$(xdotool getwindowfocus)" = "$CWID" ] || { echo "FEHLER: fremdes Fenster hat den Fokus nicht"; exit 1; }
+  timeout 5 "$PROGRAMM" || { echo "FEHLER: zweiter Start endete nicht mit 0"; exit 1; }
+  i=0
+  while [ "$(xdotool getwindowfocus)" != "$WID" ] && [ $i -lt 50 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+  [ "$(xdotool getwindowfocus)" = "$WID" ] || { echo "FEHLER: laufende Instanz kam nicht nach vorne"; exit 1; }
+  kill $UHR
+  echo "OK: zweiter Start holt die laufende Instanz nach vorne"
+fi
+
+xdotool windowfocus --sync "$WID"
 xdotool key ctrl+n
 xdotool key --delay "$DELAY" a b space c Return d
 xdotool key ctrl+b
