@@ -413,21 +413,13 @@ std::optional<Antwort> TVergleichForm::AenderungenSpeichernAbfragen()
 
 bool TVergleichForm::FormCloseQuery()
 {
-    const std::optional<Antwort> antwort = AenderungenSpeichernAbfragen();
-    if (!antwort)
-        return true;
-    if (*antwort == Antwort::Abbrechen)
-        return false;
-    if (*antwort == Antwort::Ja)
-        return KorrekturSpeichern();
-    return true;
+    return Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
+                                     [this] { return KorrekturSpeichern(); });
 }
 
 void TVergleichForm::closeEvent(QCloseEvent* e)
 {
-    bool schliessen = false;
-    Befehl::Ausfuehren(this, [&] { schliessen = FormCloseQuery(); });
-    if (schliessen)
+    if (FormCloseQuery())
         e->accept();
     else
         e->ignore();

@@ -18,4 +18,18 @@ void Ausfuehren(QWidget* fenster, const std::function<void()>& befehl)
         Plattform::Dialoge().Meldung(fenster, QStringLiteral("Unbekannter Fehler"), MeldungsArt::Fehler);
     }
 }
+
+bool SchliessenErlaubt(QWidget* fenster, const std::function<std::optional<Antwort>()>& frage,
+                       const std::function<bool()>& speichern)
+{
+    bool schliessen = false;
+    Ausfuehren(fenster, [&] {
+        const std::optional<Antwort> antwort = frage();
+        if (!antwort || *antwort == Antwort::Nein)
+            schliessen = true;
+        else if (*antwort == Antwort::Ja)
+            schliessen = speichern();
+    });
+    return schliessen;
+}
 } // namespace Befehl

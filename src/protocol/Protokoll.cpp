@@ -463,15 +463,8 @@ void TProtokollForm::MenuProtokolldateiBeendenClick() { close(); }
 void TProtokollForm::reject()
 {
     // Closing asks the save question; Yes closes only when the protocol was saved.
-    bool schliessen = true;
-    Befehl::Ausfuehren(this, [&] {
-        const std::optional<Antwort> frage = AenderungenSpeichernAbfragen();
-        if (frage == Antwort::Abbrechen)
-            schliessen = false;
-        else if (frage == Antwort::Ja)
-            schliessen = ProtokollSpeichern();
-    });
-    if (schliessen)
+    if (Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
+                                  [this] { return ProtokollSpeichern(); }))
         QDialog::reject();
 }
 

@@ -199,15 +199,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 {
     // FormCloseQuery: a modified text is offered for saving; Cancel or a failed save keeps
     // the window open.
-    bool schliessen = true;
-    Befehl::Ausfuehren(this, [&] {
-        const std::optional<Antwort> a = AenderungenSpeichernAbfragen();
-        if (a == Antwort::Abbrechen)
-            schliessen = false;
-        else if (a == Antwort::Ja)
-            schliessen = DateiSpeichern();
-    });
-    if (!schliessen) {
+    if (!Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
+                                   [this] { return DateiSpeichern(); })) {
         e->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 // the clock and fires the timer by hand, and reads back what was shown and played.
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
+#include "SkriptUhr.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -60,20 +61,11 @@ public:
     void SystemAsterisk() override { ++Asterisks; }
 };
 
-class FakeUhr : public ITickQuelle {
+// The scripted clock, installed as the program's tick source for its lifetime.
+class FakeUhr : public SkriptUhr {
 public:
     FakeUhr();
     ~FakeUhr() override;
-    std::uint32_t Tick = 1000;
-    QDateTime Zeit = QDateTime(QDate(2028, 1, 3), QTime(10, 0, 0));
-    std::uint32_t TickCount() override { return Tick; }
-    QDateTime Jetzt() override { return Zeit; }
-    // Moves tick and wall clock on together.
-    void Weiter(std::uint32_t ms)
-    {
-        Tick += ms;
-        Zeit = Zeit.addMSecs(ms);
-    }
 };
 
 class FakeZeitgeber : public Zeitgeber {

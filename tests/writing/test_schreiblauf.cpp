@@ -1,5 +1,6 @@
 // The writing run without a window: keystroke log, clock, limits, summary and menu table.
 #include "Startvorbereitung.h"
+#include "SkriptUhr.h"
 #include "platform/Uhr.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
@@ -8,19 +9,6 @@
 #include <QtTest>
 
 namespace {
-class SkriptUhr : public ITickQuelle {
-public:
-    std::uint32_t Tick = 5000;
-    QDateTime Zeit = QDateTime(QDate(2023, 6, 5), QTime(9, 30, 0));
-    std::uint32_t TickCount() override { return Tick; }
-    QDateTime Jetzt() override { return Zeit; }
-    void Weiter(std::uint32_t ms)
-    {
-        Tick += ms;
-        Zeit = Zeit.addMSecs(ms);
-    }
-};
-
 QString Paar(char16_t a, char16_t b, int ms) { return TSchreibLauf::PaarZeile(QChar(a), QChar(b), std::uint32_t(ms)); }
 } // namespace
 
@@ -47,6 +35,8 @@ private slots:
     void init()
     {
         uhr = SkriptUhr();
+        uhr.Tick = 5000;
+        uhr.Zeit = QDateTime(QDate(2023, 6, 5), QTime(9, 30, 0));
         lauf = TSchreibLauf();
     }
 
