@@ -1,5 +1,7 @@
 #include "Formatieren.h"
 
+#include "DatumsNamen.h"
+
 #include <cmath>
 #include <cfenv>
 #include <vector>
@@ -99,6 +101,27 @@ long long RundenGerade(long double zahl)
     return static_cast<long long>(r);
 }
 
+namespace {
+QChar& TrennerSpeicher()
+{
+    static QChar trenner;
+    return trenner;
+}
+} // namespace
+
+void DezimaltrennerSetzen(const QLocale& locale)
+{
+    const QString punkt = locale.decimalPoint();
+    TrennerSpeicher() = punkt.size() == 1 ? punkt.front() : QLatin1Char(',');
+}
+
+QChar Dezimaltrenner()
+{
+    if (TrennerSpeicher().isNull())
+        DezimaltrennerSetzen(DatumsNamen::ProgrammLocale());
+    return TrennerSpeicher();
+}
+
 QString Festkomma(long double zahl, int stellen)
 {
     if (!std::isfinite(zahl))
@@ -114,7 +137,7 @@ QString Festkomma(long double zahl, int stellen)
     if (stellen > 0) {
         while (ziffern.size() <= stellen)
             ziffern.prepend(QLatin1Char('0'));
-        ziffern.insert(ziffern.size() - stellen, QLatin1Char(','));
+        ziffern.insert(ziffern.size() - stellen, Dezimaltrenner());
     }
     return negativ ? QLatin1Char('-') + ziffern : ziffern;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Formatting of the message table's patterns and of numbers.
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
@@ -38,8 +39,14 @@ QString Format(const QString& muster, std::initializer_list<Arg> argumente);
 // Whole number with a "." before every group of three digits from the right: 1234567 -> "1.234.567".
 QString GanzzahlGruppiert(long long zahl);
 
-// Fixed-point with the German decimal comma, rounding half to even: Festkomma(0.125, 2) -> "0,12".
+// Fixed-point with the decimal separator of the program's locale, rounding half to even:
+// Festkomma(0.125, 2) -> "0,12" (German), "0.12" (Swiss German).
 QString Festkomma(long double zahl, int stellen);
+
+// The decimal separator Festkomma and "%1.2f"/"%1.4f" write: taken once from the program's
+// locale (DatumsNamen::ProgrammLocale) unless set here first.
+QChar Dezimaltrenner();
+void DezimaltrennerSetzen(const QLocale& locale);
 
 // Rounds to the nearest whole number, a tie going to the even neighbour.
 long long RundenGerade(long double zahl);

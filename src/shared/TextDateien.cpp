@@ -118,6 +118,8 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
     QString s;
     if (BeginntMit(daten, {0xEF, 0xBB, 0xBF}))
         s = Dekodieren(daten, QStringConverter::Utf8, 3);
+    // A UTF-32 file is decoded as UTF-32: read as UTF-16 (or as ANSI) every character of it
+    // would come out garbled, with a null character after each.
     else if (BeginntMit(daten, {0xFF, 0xFE, 0x00, 0x00}))
         s = Dekodieren(daten, QStringConverter::Utf32LE, 4);
     else if (BeginntMit(daten, {0x00, 0x00, 0xFE, 0xFF}))

@@ -66,6 +66,34 @@ private slots:
         QCOMPARE(ergebnis, erwartet);
     }
 
+    // Fractions take the locale's decimal separator; grouped counts keep "." whatever the locale.
+    void dezimaltrenner_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("prozent");
+        QTest::addColumn<QString>("grenze");
+        QTest::newRow("Deutschland") << QLocale(QLocale::German, QLocale::Germany)
+                                     << QStringLiteral("Fehlerprozent: 1,2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
+        QTest::newRow("Österreich") << QLocale(QLocale::German, QLocale::Austria)
+                                    << QStringLiteral("Fehlerprozent: 1,2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
+        QTest::newRow("Schweiz") << QLocale(QLocale::German, QLocale::Switzerland)
+                                 << QStringLiteral("Fehlerprozent: 1.2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0.80");
+    }
+    void dezimaltrenner()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, prozent);
+        QFETCH(QString, grenze);
+        DezimaltrennerSetzen(locale);
+        const QString p = Format(ResConst::Text(65049), {1.23456L});
+        const QString g = Format(ResConst::Text(65051), {0.8L});
+        const QString gruppiert = GanzzahlGruppiert(1234567);
+        DezimaltrennerSetzen(DatumsNamen::ProgrammLocale());
+        QCOMPARE(p, prozent);
+        QCOMPARE(g, grenze);
+        QCOMPARE(gruppiert, QStringLiteral("1.234.567"));
+    }
+
     void dreiStellen()
     {
         QCOMPARE(DreiStellenLesen(QStringLiteral("12345")), 123);
