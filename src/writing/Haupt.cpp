@@ -577,9 +577,10 @@ void TForm1::SchalterEinrichten()
 {
     ui->StatusZeile->setFixedHeight(ControlHeightForFont(ui->StatusZeile->font(), ui->StatusZeile));
     const int w = ui->StatusZeile->width();
-    FPanel[0]->setFixedWidth(w / 100 * 22);
-    FPanel[1]->setFixedWidth(w / 100 * 60);
-    // Panel 2 takes the rest.
+    // 22 and 60 hundredths of the width, the product truncated (not the hundredth first);
+    // panel 2 takes the rest.
+    FPanel[0]->setFixedWidth(w * 22 / 100);
+    FPanel[1]->setFixedWidth(w * 60 / 100);
 }
 
 void TForm1::FensterEinrichten()

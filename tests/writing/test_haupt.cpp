@@ -156,9 +156,15 @@ private slots:
         fenster->resize(300, 200);
         QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
         // Status panels: 22 and 60 hundredths of the width, truncated; the third takes the rest.
-        const int w = fenster->findChild<QStatusBar*>(QStringLiteral("StatusZeile"))->width();
-        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel0"))->width(), w / 100 * 22);
-        QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->width(), w / 100 * 60);
+        auto* zeile = fenster->findChild<QStatusBar*>(QStringLiteral("StatusZeile"));
+        auto* panel0 = fenster->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+        auto* panel1 = fenster->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+        QCOMPARE(panel0->width(), zeile->width() * 22 / 100);
+        QCOMPARE(panel1->width(), zeile->width() * 60 / 100);
+        zeile->resize(1275, zeile->height());
+        fenster->SchalterEinrichten();
+        QCOMPARE(panel0->maximumWidth(), 280); // 12.75 × 22 = 280.5
+        QCOMPARE(panel1->maximumWidth(), 765); // 12.75 × 60
     }
 
     void menueBaum_data()
@@ -638,7 +644,9 @@ private slots:
         dialoge->Antworten << Antwort::Ja;
         aktion("MenuDateiSpeichernUnter")->trigger();
         QVERIFY(!fenster->KorFileName.isEmpty());
+        QCOMPARE(fenster->StatusText(0), QStringLiteral("Ze: 1 | Sp: 3"));
         beginnen();
+        QCOMPARE(fenster->StatusText(0), QStringLiteral("Ze: 1 | Sp: 1"));
         QCOMPARE(fenster->FileName(), ordner.filePath(QStringLiteral("Dokument")));
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Dokument - Brevantolin V1.31"));
         QVERIFY(fenster->SpeichernUnterS);
