@@ -12,6 +12,7 @@
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <algorithm>
 #include <functional>
@@ -87,6 +88,11 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
 
     // The help menu is hidden; its item and the hidden twin of "&Wechseln" still answer their
     // keys, so every action also belongs to the window itself.
+    // The two editor items are radio items: exactly one of them is checked.
+    auto* fensterGruppe = new QActionGroup(this);
+    fensterGruppe->addAction(FUi->MenuFensterKorrektur);
+    fensterGruppe->addAction(FUi->MenuFensterVorlage);
+
     FUi->MenuHilfe->menuAction()->setVisible(false);
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
@@ -387,7 +393,18 @@ bool TVergleichForm::eventFilter(QObject* objekt, QEvent* e)
 {
     const bool istEditor = objekt == RichEdit1 || objekt == RichEdit2;
     if (istEditor && e->type() == QEvent::FocusIn) {
-        RichEditEnters(objekt);
+        if (objekt != FBetretenerEditor) {
+            FBetretenerEditor = objekt;
+            RichEditEnters(objekt);
+        } else {
+            MenuesAktualisieren();
+        }
+    } else if (istEditor && e->type() == QEvent::FocusOut) {
+        // Focus moving elsewhere in the window leaves the editor; a menu or another window
+        // taking it for a while does not.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            FBetretenerEditor = nullptr;
     } else if (istEditor && e->type() == QEvent::ShortcutOverride) {
         // The window's menu keys come before the editor's own: an enabled item takes its key
         // (Ctrl+K opens a corrected text rather than deleting to the line end).
@@ -428,6 +445,7 @@ void TVergleichForm::closeEvent(QCloseEvent* e)
 void TVergleichForm::hideEvent(QHideEvent* e)
 {
     QMainWindow::hideEvent(e);
+    FBetretenerEditor = nullptr;
     if (FModalSchleife && !isVisible())
         FModalSchleife->quit();
 }

@@ -126,6 +126,9 @@ private:
     QLabel* FStatusText = nullptr;
     QMenu* FRePopup = nullptr;
     QEventLoop* FModalSchleife = nullptr;
+    // The editor whose entry was last announced: activating the window again or closing a
+    // menu gives it the focus back without entering it anew.
+    QPointer<QObject> FBetretenerEditor;
 
     TAuswertungsGrenzen FGrenzen;
     bool FSpeichernUnterS = true;

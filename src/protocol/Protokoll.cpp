@@ -23,10 +23,34 @@
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QValidator>
+
+#include <limits>
 
 using namespace Protokoll;
 
 TProtokollForm* ProtokollForm = nullptr;
+
+// The title takes at most 255 typed characters. Unlike a maximum length of the field, this
+// leaves a longer title that a loaded file brings along whole, so that a later save does not
+// cut it: only what is typed or pasted is cut, at its end, to what still fits.
+class TitelGrenze : public QValidator {
+public:
+    static constexpr qsizetype Hoechstens = 255;
+    using QValidator::QValidator;
+    qsizetype Bisher = 0; // length of the title before the edit being checked
+
+    State validate(QString& text, int& pos) const override
+    {
+        const qsizetype zuviel = text.size() - std::max(Hoechstens, Bisher);
+        if (zuviel > 0) {
+            const qsizetype von = std::max<qsizetype>(pos - zuviel, 0);
+            text.remove(von, zuviel);
+            pos = int(von);
+        }
+        return Acceptable;
+    }
+};
 
 namespace {
 const QString SpeichernFilter = QStringLiteral(
@@ -149,7 +173,13 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenTabellenformClick);
     connect(MenuSortEinstBlock, &QAction::triggered, this, &TProtokollForm::MenuSortEinstBlockClick);
 
-    connect(Edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
+    Edit->setMaxLength(std::numeric_limits<int>::max());
+    FTitelGrenze = new TitelGrenze(Edit);
+    Edit->setValidator(FTitelGrenze);
+    connect(Edit, &QLineEdit::textChanged, this, [this] {
+        FTitelGrenze->Bisher = Edit->text().size();
+        EditChange();
+    });
     connect(Edit, &QLineEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     connect(RichEdit2, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
@@ -293,9 +323,10 @@ bool TProtokollForm::eventFilter(QObject* objekt, QEvent* event)
             EditEnter(FBetretenesFeld);
         }
     } else if (event->type() == QEvent::KeyPress && (objekt == RichEdit1 || objekt == RichEdit2)) {
-        // The fields are read-only: a typed character only beeps.
+        // The fields are read-only: a typed character only beeps, Enter and Backspace included.
         const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() &&
+        const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
+        if ((c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\b')) &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             Plattform::Klang().Piep();
     } else if (event->type() == QEvent::MouseButtonRelease && objekt == LabelTasten) {
@@ -389,6 +420,8 @@ bool TProtokollForm::ProtokollLaden(const QString& dateiName)
     const ProtokollInhalt inhalt = ProtokollZerlegen(datei.Text);
     SetFileName(dateiName);
     FSpeicherFormat = datei.Format;
+    // A title set by code is taken whole, whatever its length.
+    FTitelGrenze->Bisher = std::max(FTitelGrenze->Bisher, inhalt.Titel.size());
     Edit->setText(inhalt.Titel);
     RichEdit::TextSetzen(RichEdit1, inhalt.AllgemeineInfos.join(QLatin1Char('\r')));
     FListen.Tasten = inhalt.Tasten;

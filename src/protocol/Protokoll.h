@@ -16,6 +16,7 @@
 #include <optional>
 
 class QActionGroup;
+class TitelGrenze;
 class QMenu;
 
 class TProtokollForm : public QDialog, public Ui::TProtokollForm {
@@ -112,6 +113,7 @@ private:
     bool FProtokollSchonGeladenS = false;
     QWidget* FBetretenesFeld = nullptr; // the field whose entry was last handled
     QActionGroup* FSortierGruppe = nullptr;
+    TitelGrenze* FTitelGrenze = nullptr;
     QMenu* EditPopup = nullptr;
     QMenu* Re1Popup = nullptr;
     QMenu* Re2Popup = nullptr;

@@ -78,7 +78,8 @@ QString ProDateiKoerperDekodieren(const QByteArray& koerper)
 GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
 {
     QFile datei(dateiName);
-    if (!datei.open(QIODevice::ReadOnly))
+    // No protocol comes near the limit of the text files; a larger file would only exhaust the memory.
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > MaxTextDateiGroesse)
         Fehler(LadeFehler, dateiName);
     const QByteArray kopf = datei.read(4);
     GeleseneDatei ergebnis;

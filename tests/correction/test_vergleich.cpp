@@ -10,6 +10,7 @@
 #include "shared/ResConst.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -163,6 +164,10 @@ private slots:
             QVERIFY2(!item(n)->isEnabled(), n);
         QVERIFY(item("MenuFensterVorlage")->isChecked());
         QVERIFY(!item("MenuFensterKorrektur")->isChecked());
+        // They are radio items of one group.
+        QVERIFY(item("MenuFensterVorlage")->actionGroup());
+        QCOMPARE(item("MenuFensterVorlage")->actionGroup(), item("MenuFensterKorrektur")->actionGroup());
+        QVERIFY(item("MenuFensterVorlage")->actionGroup()->isExclusive());
         QVERIFY(!item("MenuBearbeitenKopieren")->isEnabled());
         QVERIFY(!item("RePopupHervorhebungSetzen")->isEnabled());
         f->RichEdit2->selectAll();
@@ -254,6 +259,31 @@ private slots:
         QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Korrektur")});
         QVERIFY(item("RePopupAusschneiden")->isEnabled());
         f->findChild<QMenu*>(QStringLiteral("RePopup"))->close();
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+
+        // Getting the focus back from a closed popup or menu or from another window is no new
+        // entry: the screen reader is not told "Korrektur" again.
+        auto* menue = f->findChild<QMenu*>(QStringLiteral("MenuBearbeiten"));
+        menue->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        menue->close();
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QApplication::setActiveWindow(f.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QCOMPARE(f->focusWidget(), f->RichEdit1);
+        QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Korrektur")});
+        // Leaving for a control of the window and coming back is an entry again.
+        auto* knopf = f->findChild<QPushButton*>(QStringLiteral("ButtonVerglBeg"));
+        knopf->setFocus(Qt::MouseFocusReason);
+        f->RichEdit1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(jaws->Gesprochen, (QStringList{QStringLiteral("Korrektur"), QStringLiteral("Korrektur")}));
+        // So is every new showing.
+        f->hide();
+        zeigen();
+        QCOMPARE(jaws->Gesprochen.size(), 3);
         f.reset();
         ScreenReader().Unload();
         ComZustand::AllesBeenden();

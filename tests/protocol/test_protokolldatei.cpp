@@ -2,6 +2,7 @@
 #include "platform/DateiFehler.h"
 #include "platform/rtf/Rtf.h"
 #include "protocol/ProtokollDatei.h"
+#include "shared/TextDateien.h"
 #include "shared/Verschluesseln.h"
 
 #include <QTemporaryDir>
@@ -186,6 +187,18 @@ private slots:
             }
         }
         QVERIFY(!QFileInfo::exists(name));
+    }
+
+    void zuGrosseDatei()
+    {
+        // Refused before anything is read, a protocol file as any other file.
+        for (const QByteArray& kopf : {QByteArray("\x03" "BV1"), QByteArray("Text")}) {
+            const QString name = Pfad(QStringLiteral("gross"));
+            Schreiben(name, kopf);
+            QVERIFY(QFile::resize(name, MaxTextDateiGroesse + 1)); // sparse: costs no disk space
+            QVERIFY_THROWS_EXCEPTION(DateiFehler, ProtokollDateiLesen(name));
+            QVERIFY(QFile::remove(name));
+        }
     }
 };
 

@@ -473,6 +473,63 @@ private slots:
         ComZustand::AllesBeenden();
     }
 
+    void nurLesbareFelderPiepen_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::addColumn<int>("pieps");
+        QTest::newRow("Buchstabe") << int(Qt::Key_X) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Eingabetaste") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Ruecktaste") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Pfeiltaste") << int(Qt::Key_Down) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Strg+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << 0;
+    }
+
+    void nurLesbareFelderPiepen()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        QFETCH(int, pieps);
+        FakeKlang klang;
+        TProtokollForm f;
+        RunUebergeben(f, QStringLiteral("/tmp/F"));
+        const QString vorher = RichEdit::Text(f.RichEdit2);
+        for (QTextEdit* feld : {f.RichEdit1, f.RichEdit2})
+            QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        QCOMPARE(klang.Pieps, 2 * pieps);
+        QCOMPARE(RichEdit::Text(f.RichEdit2), vorher);
+    }
+
+    void langerTitelBleibtGanz()
+    {
+        // A loaded title longer than the 255 characters one may type is kept whole, so a save
+        // writes it back uncut; typing is limited to 255 characters.
+        QTemporaryDir ordner;
+        const QString titel(300, QLatin1Char('t'));
+        const QString name = ordner.filePath(QStringLiteral("lang.txt"));
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(titel.toLatin1() + "\r\n");
+        datei.close();
+        FakeDialoge d;
+        TProtokollForm f;
+        d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
+        f.MenuProtokolldateiOeffnenClick(nullptr);
+        QCOMPARE(f.Edit->text(), titel);
+        QTest::keyClicks(f.Edit, QStringLiteral("xy"));
+        QCOMPARE(f.Edit->text(), titel);
+
+        f.Edit->clear();
+        QTest::keyClicks(f.Edit, QString(254, QLatin1Char('a')));
+        QTest::keyClicks(f.Edit, QStringLiteral("bc"));
+        QCOMPARE(f.Edit->text(), QString(254, QLatin1Char('a')) + QLatin1Char('b'));
+        f.Edit->setText(QStringLiteral("ab"));
+        f.Edit->setCursorPosition(1);
+        f.Edit->insert(QString(300, QLatin1Char('z')));
+        QCOMPARE(f.Edit->text(), QLatin1Char('a') + QString(253, QLatin1Char('z')) + QLatin1Char('b'));
+    }
+
     void tempDateiWirdGeloescht()
     {
         QString name;
