@@ -491,7 +491,10 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
     });
 }
 
-void TProtokollForm::MenuProtokolldateiBeendenClick() { close(); }
+void TProtokollForm::MenuProtokolldateiBeendenClick()
+{
+    Befehl::Ausfuehren(this, [&] { close(); });
+}
 
 void TProtokollForm::reject()
 {
@@ -501,22 +504,29 @@ void TProtokollForm::reject()
         QDialog::reject();
 }
 
-void TProtokollForm::MenuBearbeitenSuchenClick() { MerkActiveControl = AktivesFeld(); }
+void TProtokollForm::MenuBearbeitenSuchenClick()
+{
+    Befehl::Ausfuehren(this, [&] { MerkActiveControl = AktivesFeld(); });
+}
 
 void TProtokollForm::MenuBearbeitenAllesMarkierenClick()
 {
-    QWidget* feld = AktivesFeld();
-    if (auto* e = qobject_cast<QLineEdit*>(feld))
-        e->selectAll();
-    else if (auto* r = qobject_cast<QTextEdit*>(feld))
-        r->selectAll();
+    Befehl::Ausfuehren(this, [&] {
+        QWidget* feld = AktivesFeld();
+        if (auto* e = qobject_cast<QLineEdit*>(feld))
+            e->selectAll();
+        else if (auto* r = qobject_cast<QTextEdit*>(feld))
+            r->selectAll();
+    });
 }
 
 void TProtokollForm::MenuBearbeitenKopierenClick()
 {
-    QWidget* feld = AktivesFeld();
-    if (HatAuswahl(feld))
-        QGuiApplication::clipboard()->setText(AuswahlText(feld));
+    Befehl::Ausfuehren(this, [&] {
+        QWidget* feld = AktivesFeld();
+        if (HatAuswahl(feld))
+            QGuiApplication::clipboard()->setText(AuswahlText(feld));
+    });
 }
 
 void TProtokollForm::MenuBearbeitenTabellenformClick()

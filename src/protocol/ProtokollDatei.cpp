@@ -58,6 +58,14 @@ const char* const LadeFehler = "Es trat ein Fehler beim Laden der Datei \"%s\" a
 const char* const SpeicherFehler = "Es trat ein Fehler beim Speichern der Datei \"%s\" auf!";
 } // namespace
 
+void SchreibschutzAufheben(const QString& dateiName)
+{
+    // Hidden, system and archive flags have no counterpart here; a missing file is no error.
+    const QFileDevice::Permissions rechte = QFile::permissions(dateiName);
+    if (rechte != QFileDevice::Permissions() && !(rechte & QFileDevice::WriteOwner))
+        QFile::setPermissions(dateiName, rechte | QFileDevice::WriteOwner);
+}
+
 QByteArray ProDateiKennung() { return QByteArrayLiteral("\x03" "BV1"); }
 
 QByteArray ProDateiKodieren(const QString& text)
@@ -77,6 +85,7 @@ QString ProDateiKoerperDekodieren(const QByteArray& koerper)
 
 GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
 {
+    SchreibschutzAufheben(dateiName);
     QFile datei(dateiName);
     // No protocol comes near the limit of the text files; a larger file would only exhaust the memory.
     if (!datei.open(QIODevice::ReadOnly) || datei.size() > MaxTextDateiGroesse)
@@ -105,6 +114,7 @@ GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
 
 void ProtokollDateiSchreiben(const QString& dateiName, const QString& text, int format, const RtfSchrift* schrift)
 {
+    SchreibschutzAufheben(dateiName);
     if (format == sfProtokoll) {
         QSaveFile datei(dateiName);
         if (!datei.open(QIODevice::WriteOnly) || datei.write(ProDateiKodieren(text)) < 0 || !datei.commit())

@@ -33,6 +33,10 @@ ProtokollInhalt ProtokollZerlegen(const QString& text);
 // The file types of the save dialog, which are the save formats.
 enum SpeicherFormat { sfProtokoll = 1, sfRtf = 2, sfAnsi = 3, sfUnicode = 4 };
 
+// A protocol file loses its write protection before it is read or written, so that a save
+// over a write-protected protocol goes through; nothing happens to a missing file.
+void SchreibschutzAufheben(const QString& dateiName);
+
 // The four signature bytes: 03 and "BV1".
 QByteArray ProDateiKennung();
 // Signature and scrambled body. A character above U+00FF has no byte of its own and is
@@ -45,12 +49,14 @@ struct GeleseneDatei {
     QString Text;
     int Format = sfProtokoll; // the save format the file suggests: 1, 2 (RTF) or 3 (any text)
 };
-// Reads a protocol file, or any other file as text (an RTF file as its plain text). Throws
+// Reads a protocol file, or any other file as text (an RTF file as its plain text), after
+// lifting its write protection. Throws
 // DateiFehler with the load message when the file cannot be read; nothing half-read is returned.
 GeleseneDatei ProtokollDateiLesen(const QString& dateiName);
 
 // Writes the text as a protocol file or one of the exports (any format beyond 3 is Unicode
-// text). The target is replaced only when the whole file was written. Throws DateiFehler
+// text), after lifting the target's write protection. The target is replaced only when the
+// whole file was written. Throws DateiFehler
 // with the save message.
 void ProtokollDateiSchreiben(const QString& dateiName, const QString& text, int format, const RtfSchrift* schrift);
 

@@ -253,6 +253,20 @@ private slots:
         QCOMPARE(Zeiten(AnsichtBilden(l, sortTaMsAb, c)), (QStringList{"1000", "999", "120", "95", "5"}));
     }
 
+    void textOrdnung()
+    {
+        // German collation: letter case ignored, "ä" beside "a", punctuation before letters.
+        ProtokollListen l;
+        l.Tasten = QStringList{QStringLiteral("\"a-b\"  1")};
+        l.Woerter = QStringList{QStringLiteral("Bc  1"), QStringLiteral("äx  1"), QStringLiteral("ab  1"),
+                                QStringLiteral("Zu  1"), QStringLiteral("-a  1")};
+        l.WoerterMsPos = 5;
+        QStringList ist;
+        for (const QString& z : AnsichtBilden(l, sortWoAlAuf, ProtokollCollator()))
+            ist << Felder(z).value(0);
+        QCOMPARE(ist, (QStringList{"-a", "ab", "äx", "Bc", "Zu"}));
+    }
+
     void bloeckeNachNummer()
     {
         const ProtokollListen l =

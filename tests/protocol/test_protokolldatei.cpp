@@ -189,6 +189,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(name));
     }
 
+    void schreibschutzWirdAufgehoben_data()
+    {
+        QTest::addColumn<bool>("speichern");
+        QTest::newRow("Laden") << false;
+        QTest::newRow("Speichern") << true;
+    }
+
+    void schreibschutzWirdAufgehoben()
+    {
+        QFETCH(bool, speichern);
+        const QString name = Pfad(QStringLiteral("geschuetzt.PRO"));
+        ProtokollDateiSchreiben(name, QStringLiteral("alt\r\n"), sfProtokoll, nullptr);
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        if (speichern)
+            ProtokollDateiSchreiben(name, QStringLiteral("neu\r\n"), sfProtokoll, nullptr);
+        else
+            QCOMPARE(ProtokollDateiLesen(name).Text, QStringLiteral("alt\r\n"));
+        QVERIFY(QFile::permissions(name) & QFileDevice::WriteOwner);
+        QCOMPARE(ProtokollDateiLesen(name).Text, speichern ? QStringLiteral("neu\r\n") : QStringLiteral("alt\r\n"));
+        SchreibschutzAufheben(Pfad(QStringLiteral("gibt es nicht")));
+        QVERIFY(!QFileInfo::exists(Pfad(QStringLiteral("gibt es nicht"))));
+        QFile::remove(name);
+    }
+
     void zuGrosseDatei()
     {
         // Refused before anything is read, a protocol file as any other file.
