@@ -137,7 +137,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
             addAction(a);
 
     ScreenReader().Load();
-    QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
+    // The application title lives in the captions only: a display name would make Qt append
+    // it to the caption of every other window on X11.
     SetTabulator(ui->MenuEinstellungenTabulator->isChecked());
 
     new THintergrundForm(this, 125, 10);
@@ -218,6 +219,15 @@ void TForm1::resizeEvent(QResizeEvent* e)
         SchriftartZuweisen();
         FensterEinrichten();
     }
+}
+
+void TForm1::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    // The window manager's frame is known only once it has framed the window: the size is
+    // fitted again so that frame and all stay within the work area.
+    if (!IsClosing && !FErsteAnzeige)
+        GroesseFestlegen();
 }
 
 void TForm1::GroesseFestlegen()
@@ -717,8 +727,12 @@ void TForm1::MenuDateiDruckenClick()
     MitFokusZurueck(this, [&] {
         QPrinter drucker;
         drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
-        if (Plattform::Dialoge().Drucken(this, drucker))
+        if (Plattform::Dialoge().Drucken(this, drucker)) {
+            // The whole text is printed, whatever page range the dialog shows.
+            drucker.setPrintRange(QPrinter::AllPages);
+            drucker.setFromTo(0, 0);
             RichEdit->document()->print(&drucker);
+        }
     });
 }
 

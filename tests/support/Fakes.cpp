@@ -39,6 +39,10 @@ bool FakeDialoge::Drucken(QWidget*, QPrinter& drucker)
         return false;
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(DruckPdf);
+    if (DruckVon > 0) {
+        drucker.setPrintRange(QPrinter::PageRange);
+        drucker.setFromTo(DruckVon, DruckBis);
+    }
     return true;
 }
 

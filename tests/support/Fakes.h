@@ -25,6 +25,9 @@ public:
     QQueue<std::optional<DateiWahl>> SpeichernWahlen;
     // The print dialog: when set, the printer is pointed at this PDF file and the job runs.
     QString DruckPdf;
+    // The page range picked in the print dialog; 0 for all pages.
+    int DruckVon = 0;
+    int DruckBis = 0;
     bool DruckerDa = true;
     // The font dialog: the chosen font, or nullopt for cancel.
     QQueue<std::optional<QFont>> SchriftWahlen;

@@ -148,6 +148,9 @@ private slots:
         // Paste is in no menu.
         QVERIFY(!menue("MenuBearbeiten")->actions().contains(aktion("MenuBearbeitenEinfuegen")));
         QVERIFY(!fenster->findChild<QMenu*>(QStringLiteral("RePopup"))->actions().contains(aktion("RePopupEinfuegen")));
+        // The application title stands in the captions only: Qt would append a display name
+        // to the caption of every other window.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         // The window takes the size of the work area.
         QCOMPARE(fenster->frameGeometry().size(), fenster->screen()->availableGeometry().size());
         fenster->resize(300, 200);
@@ -505,6 +508,14 @@ private slots:
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    static int seitenImPdf(const QByteArray& pdf)
+    {
+        static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
+        int anzahl = 0;
+        for (auto treffer = seite.globalMatch(QString::fromLatin1(pdf)); treffer.hasNext(); treffer.next())
+            ++anzahl;
+        return anzahl;
+    }
 
     void speichernUnterNachFilter_data()
     {
@@ -649,7 +660,13 @@ private slots:
         taste(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialoge->DruckAufrufe, 1);
         QVERIFY(lesen(dialoge->DruckPdf).startsWith("%PDF"));
+        QCOMPARE(seitenImPdf(lesen(dialoge->DruckPdf)), 1);
         QCOMPARE(QApplication::focusWidget(), editor());
+        // A page range picked in the dialog still prints the whole text.
+        RichEdit::TextSetzen(editor(), QStringLiteral("Zeile\r").repeated(200));
+        dialoge->DruckVon = dialoge->DruckBis = 1;
+        taste(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seitenImPdf(lesen(dialoge->DruckPdf)) > 1);
     }
 
     void schriftUndHintergrund()
