@@ -79,8 +79,10 @@ bool ForceForegroundWindow(QWidget* fenster)
 {
     if (!fenster)
         return false;
+    // Restored to the state it had before it was minimised: a maximised window comes back
+    // maximised, not at its normal size.
     if (fenster->isMinimized())
-        fenster->showNormal();
+        fenster->setWindowState((fenster->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     // Qt's own idea of the active window can lag behind the window system (another program
     // may have taken the focus without us hearing of it), so ask for it every time.
     fenster->raise();

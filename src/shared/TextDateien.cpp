@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -72,12 +73,21 @@ QString NurCr(const QString& s)
     return aus;
 }
 
+// Only a regular file (or a link to one) is a document: opening a named pipe waits for a
+// writer, and a device such as /dev/zero never ends, so reading it would fill the memory.
+bool IstDatei(const QString& fileName)
+{
+    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
+}
+
 bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 } // namespace
 
 quint8 DetectTextFileFormat(const QString& fileName)
 {
+    if (!IstDatei(fileName))
+        return tffUnreadable;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return tffUnreadable;
@@ -98,6 +108,8 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
 {
     text.clear();
     format = DetectTextFileFormat(fileName);
+    if (!IstDatei(fileName))
+        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, QString());
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, f.errorString());

@@ -9,13 +9,14 @@
 // The form of a text file, one byte.
 enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, tffRtf = 3, tffUtf8 = 4 };
 
-// The form of a file from its first four bytes; 0 when it cannot be opened or read.
+// The form of a file from its first four bytes; 0 when it cannot be opened or read, or is no
+// regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
 
 // Loads any of the forms as plain text: RTF with CR LF between paragraphs; text decoded by its
 // byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line
 // (the last one included) followed by CR LF. Throws DateiFehler when the file cannot be
-// read or is not readable RTF; format is the detected form even then.
+// read, is no regular file or is not readable RTF; format is the detected form even then.
 // Files larger than MaxTextDateiGroesse are refused with DateiFehler before anything is read.
 constexpr qint64 MaxTextDateiGroesse = qint64(256) << 20;
 void LoadTextFileEx(const QString& fileName, quint8& format, QString& text);

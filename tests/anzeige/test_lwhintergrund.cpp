@@ -121,6 +121,29 @@ private slots:
         QCOMPARE(dialog.HintergrundNr(), nr);
     }
 
+    // The number is the highlighted entry: Ctrl+arrow moves only the focus frame of a list,
+    // and a Ctrl+click on the chosen entry cannot leave the list without one.
+    void nummerIstDieMarkierung()
+    {
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(4);
+        dialog.open();
+        QListWidget* liste = dialog.ListBox1();
+        QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(liste, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(liste->selectedItems().size(), 1);
+        QCOMPARE(dialog.HintergrundNr(), liste->row(liste->selectedItems().constFirst()));
+        QCOMPARE(dialog.HintergrundFarbe(), Hintergrund::Farbe(dialog.HintergrundNr()));
+
+        dialog.SetHintergrundNr(7);
+        const QRect feld = liste->visualItemRect(liste->item(7));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, feld.center());
+        QCOMPARE(liste->selectedItems().size(), 1);
+        QCOMPARE(dialog.HintergrundNr(), 7);
+        QTest::keyClick(liste, Qt::Key_Escape);
+        QCOMPARE(dialog.HintergrundNr(), 4);
+    }
+
     void layout()
     {
         THintergrundForm dialog(nullptr, 125, 10);

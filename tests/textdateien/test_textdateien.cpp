@@ -64,8 +64,9 @@ private slots:
     {
         QCOMPARE(int(DetectTextFileFormat(Pfad(QStringLiteral("fehlt.txt")))), int(tffUnreadable));
         QCOMPARE(int(DetectTextFileFormat(FDir.path())), int(tffUnreadable));
-        QTest::ignoreMessage(QtWarningMsg, "QFSFileEngine::open: No file name specified");
         QCOMPARE(int(DetectTextFileFormat(QString())), int(tffUnreadable));
+        // A device or a named pipe is no document: never opened, never read.
+        QCOMPARE(int(DetectTextFileFormat(QStringLiteral("/dev/null"))), int(tffUnreadable));
     }
 
     void speichernBytes_data()
@@ -179,6 +180,7 @@ private slots:
         QTest::newRow("kein RTF nach {\\r") << QStringLiteral("kaputt.rtf") << int(tffRtf);
         QTest::newRow("zu tief verschachteltes RTF") << QStringLiteral("tief.rtf") << int(tffRtf);
         QTest::newRow("zu gross") << QStringLiteral("riesig.txt") << int(tffAnsi);
+        QTest::newRow("Geraet") << QStringLiteral("/dev/null") << int(tffUnreadable);
     }
     void ladenFehler()
     {
@@ -188,7 +190,7 @@ private slots:
         Schreiben(QStringLiteral("tief.rtf"), "{\\rtf1 a" + QByteArray(RtfMaxTiefe + 1, '{'));
         QFile riesig(Schreiben(QStringLiteral("riesig.txt"), "abc"));
         QVERIFY(riesig.resize(MaxTextDateiGroesse + 1)); // sparse: costs no space
-        const QString pfad = datei.isEmpty() ? FDir.path() : Pfad(datei);
+        const QString pfad = datei.isEmpty() ? FDir.path() : datei.startsWith(QLatin1Char('/')) ? datei : Pfad(datei);
         quint8 gelesen = 99;
         QString text = QStringLiteral("alt");
         try {
