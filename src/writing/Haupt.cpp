@@ -226,7 +226,7 @@ void TForm1::moveEvent(QMoveEvent* e)
     QMainWindow::moveEvent(e);
     // The window manager's frame is known only once it has framed the window: the size is
     // fitted again so that frame and all stay within the work area.
-    if (!IsClosing && !FErsteAnzeige)
+    if (!IsClosing && !FErsteAnzeige && frameGeometry().size() - size() != FRahmen)
         GroesseFestlegen();
 }
 
@@ -234,8 +234,8 @@ void TForm1::GroesseFestlegen()
 {
     // The window always has the size of the work area, frame included.
     const QRect bereich = Arbeitsbereich();
-    const QSize rahmen = frameGeometry().size() - size();
-    setFixedSize(bereich.size() - rahmen);
+    FRahmen = frameGeometry().size() - size();
+    setFixedSize(bereich.size() - FRahmen);
 }
 
 void TForm1::MenuDateiBeendenClick() { close(); }

@@ -181,6 +181,7 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
+    QSize FRahmen; // the window manager's frame as last fitted to the work area
     bool FZwischenablageText = false;
     QPointer<QWidget> MerkActiveControl;
 };
