@@ -65,6 +65,7 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
 {
     VergleichForm = this;
     FUi->setupUi(this);
+    RahmenBeobachten(this, [this] { SchalterEinrichten(); });
     setObjectName(QStringLiteral("VergleichForm"));
     // A fixed-size window: a system menu and a minimise button, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -528,7 +529,7 @@ void TVergleichForm::SchalterEinrichten()
 {
     auto* u = FUi.get();
     ::SchalterEinrichten(this, VergleichKnopfBreite);
-    setFixedSize(BildschirmGroesse());
+    setFixedSize(Arbeitsbereich().size() - RahmenGroesse(this));
     // The client area ends at the top of the status bar.
     layout()->activate();
     const int zeile = ControlHeightForFont(u->LabelRe1->font());

@@ -114,6 +114,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
     ProtokollForm = this;
+    RahmenBeobachten(this, [this] { SchalterEinrichten(); });
     // A fixed border: no size grip, no maximize box.
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);

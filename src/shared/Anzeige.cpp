@@ -1,6 +1,7 @@
 #include "shared/Anzeige.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QFontMetrics>
@@ -237,7 +238,10 @@ void SchalterEinrichten(QWidget* fenster, int knopfBreite)
         fenster->setMinimumSize(0, 0);
         fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    fenster->resize(BildschirmGroesse());
+    // Large windows take the work area, frame included: a Linux panel, unlike the Windows
+    // taskbar, stays in front of a window that covers the whole screen and would hide its
+    // bottom controls.
+    fenster->resize(Arbeitsbereich().size() - RahmenGroesse(fenster));
 }
 
 void ClientGroesseSetzen(QWidget* fenster, QSize client, bool fest)
@@ -254,7 +258,52 @@ void FensterEinrichten(QWidget* fenster)
 {
     if (!fenster)
         return;
-    fenster->move(Layout::FensterZentrieren(BildschirmGroesse(), fenster->frameGeometry().size()));
+    const QRect bereich = Arbeitsbereich();
+    fenster->move(bereich.topLeft() + Layout::FensterZentrieren(bereich.size(), fenster->frameGeometry().size()));
+}
+
+QSize RahmenGroesse(const QWidget* fenster)
+{
+    return fenster ? fenster->frameGeometry().size() - fenster->size() : QSize();
+}
+
+namespace {
+class RahmenFilter : public QObject {
+public:
+    RahmenFilter(QWidget* fenster, std::function<void()> einrichten)
+        : QObject(fenster), FFenster(fenster), FEinrichten(std::move(einrichten))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const auto art = ereignis->type();
+        if (objekt == FFenster && !FLaeuft && FFenster->isVisible()
+            && (art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show)) {
+            const QSize rahmen = RahmenGroesse(FFenster);
+            if (rahmen != FRahmen) {
+                FRahmen = rahmen;
+                FLaeuft = true;
+                FEinrichten();
+                FLaeuft = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* FFenster;
+    std::function<void()> FEinrichten;
+    QSize FRahmen;
+    bool FLaeuft = false;
+};
+} // namespace
+
+void RahmenBeobachten(QWidget* fenster, std::function<void()> einrichten)
+{
+    if (fenster)
+        fenster->installEventFilter(new RahmenFilter(fenster, std::move(einrichten)));
 }
 
 QWidget* ActiveControl(QWidget* fenster)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The program-wide display colour and display font, the two measures every layout is built
 // from, and the steps every window's layout shares:
 //   SchriftartZuweisen  colour and font onto the window's controls,
@@ -84,6 +85,11 @@ void SchalterEinrichten(QWidget* fenster, int knopfBreite = Layout::KnopfBreite)
 void ClientGroesseSetzen(QWidget* fenster, QSize client, bool fest = true);
 // Centres the window on the primary screen (Layout::FensterZentrieren).
 void FensterEinrichten(QWidget* fenster);
+// What the window manager's frame adds to a window's size (empty until it has framed it).
+QSize RahmenGroesse(const QWidget* fenster);
+// Calls einrichten again whenever the frame around the window changes (a window manager
+// frames a window only once it is shown), so that frame and all stay on the screen.
+void RahmenBeobachten(QWidget* fenster, std::function<void()> einrichten);
 
 // The control of the window that has (or last had) the focus; nullptr when none.
 QWidget* ActiveControl(QWidget* fenster);
