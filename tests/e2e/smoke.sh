@@ -25,7 +25,9 @@ if command -v xclock >/dev/null; then
   CWID=$(xdotool search --sync --onlyvisible --class xclock | head -1)
   xdotool windowfocus --sync "$CWID"
   [ "$(xdotool getwindowfocus)" = "$CWID" ] || { echo "FEHLER: fremdes Fenster hat den Fokus nicht"; exit 1; }
+  BEGINN=$(date +%s%N)
   timeout 5 "$PROGRAMM" || { echo "FEHLER: zweiter Start endete nicht mit 0"; exit 1; }
+  echo "zweiter Start endete nach $(( ($(date +%s%N) - BEGINN) / 1000000 )) ms mit Code 0"
   i=0
   while [ "$(xdotool getwindowfocus)" != "$WID" ] && [ $i -lt 50 ]; do i=$((i + 1)); xdotool sleep 0.1; done
   [ "$(xdotool getwindowfocus)" = "$WID" ] || { echo "FEHLER: laufende Instanz kam nicht nach vorne"; exit 1; }
