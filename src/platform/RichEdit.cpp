@@ -16,13 +16,18 @@ QString Text(const QTextDocument* dokument)
 
 QString Text(const QTextEdit* editor) { return Text(editor->document()); }
 
-void TextSetzen(QTextEdit* editor, const QString& text)
+namespace {
+// CR LF, CR and LF all become the LF that QTextDocument reads as one break.
+QString NurLf(const QString& text)
 {
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    editor->setPlainText(s);
+    return s;
 }
+} // namespace
+
+void TextSetzen(QTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
 
 ZeileSpalte Position(const QTextEdit* editor, int position)
 {
@@ -34,18 +39,13 @@ ZeileSpalte Position(const QTextEdit* editor, int position)
     z.Spalte = position - block.position();
     return z;
 }
-} // namespace RichEdit
 
-namespace RichEdit {
 void ZeileAnhaengen(QTextEdit* editor, const QString& zeile)
 {
     QTextCursor c(editor->document());
     c.movePosition(QTextCursor::End);
     if (!editor->document()->isEmpty())
         c.insertBlock();
-    QString s = zeile;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    c.insertText(s);
+    c.insertText(NurLf(zeile));
 }
 } // namespace RichEdit

@@ -2,6 +2,7 @@
 
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
+#include "shared/TextDateien.h"
 
 #include <QList>
 #include <algorithm>
@@ -195,14 +196,6 @@ void BloeckeBilden(ProtokollListen& listen, int n)
 }
 
 } // namespace
-
-QString NurCr(const QString& text)
-{
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return s;
-}
 
 QStringList Zeilen(const QString& text)
 {

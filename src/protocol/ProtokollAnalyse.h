@@ -12,8 +12,6 @@ namespace Protokoll {
 // other control characters belong to a field.
 QStringList Felder(QStringView zeile);
 
-// Every line break (CR LF, CR or LF) as one CR, so that an index is an editor position.
-QString NurCr(const QString& text);
 // The lines of a text; a final line break adds no empty line, an empty text has none.
 QStringList Zeilen(const QString& text);
 

@@ -62,17 +62,6 @@ QString ZeilenMitCrLf(const QString& s)
     return aus;
 }
 
-// Every line break as one CR, the way an editor counts positions.
-QString NurCr(const QString& s)
-{
-    if (!s.contains(QLatin1Char('\n')))
-        return s; // the editor's own text: shared, not copied
-    QString aus = s;
-    aus.replace(QLatin1StringView("\r\n"), QLatin1StringView("\r"));
-    aus.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return aus;
-}
-
 // Only a regular file (or a link to one) is a document: opening a named pipe waits for a
 // writer, and a device such as /dev/zero never ends, so reading it would fill the memory.
 bool IstDatei(const QString& fileName)
@@ -83,6 +72,16 @@ bool IstDatei(const QString& fileName)
 bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 } // namespace
+
+QString NurCr(const QString& s)
+{
+    if (!s.contains(QLatin1Char('\n')))
+        return s; // the editor's own text: shared, not copied
+    QString aus = s;
+    aus.replace(QLatin1StringView("\r\n"), QLatin1StringView("\r"));
+    aus.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return aus;
+}
 
 quint8 DetectTextFileFormat(const QString& fileName)
 {

@@ -13,6 +13,9 @@ enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, 
 // regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
 
+// Every line break (CR LF, CR or LF) as one CR, so that an index is an editor position.
+QString NurCr(const QString& s);
+
 // Loads any of the forms as plain text: RTF with CR LF between paragraphs; text decoded by its
 // byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line
 // (the last one included) followed by CR LF. Throws DateiFehler when the file cannot be
