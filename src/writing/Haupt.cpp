@@ -46,6 +46,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     ui->setupUi(this);
     RichEdit = ui->RichEdit;
     IsClosing = false;
+    // The window manager's frame is known only once it has framed the window: the size is
+    // fitted again so that frame and all stay within the work area.
+    RahmenBeobachten(this, [this] {
+        if (!IsClosing && !FErsteAnzeige)
+            GroesseFestlegen();
+    });
 
     // The status line has three panels; the widths follow the window (SchalterEinrichten).
     for (int i = 0; i < 3; ++i) {
@@ -221,21 +227,11 @@ void TForm1::resizeEvent(QResizeEvent* e)
     }
 }
 
-void TForm1::moveEvent(QMoveEvent* e)
-{
-    QMainWindow::moveEvent(e);
-    // The window manager's frame is known only once it has framed the window: the size is
-    // fitted again so that frame and all stay within the work area.
-    if (!IsClosing && !FErsteAnzeige && frameGeometry().size() - size() != FRahmen)
-        GroesseFestlegen();
-}
-
 void TForm1::GroesseFestlegen()
 {
     // The window always has the size of the work area, frame included.
     const QRect bereich = Arbeitsbereich();
-    FRahmen = frameGeometry().size() - size();
-    setFixedSize(bereich.size() - FRahmen);
+    setFixedSize(bereich.size() - RahmenGroesse(this));
 }
 
 void TForm1::MenuDateiBeendenClick() { close(); }

@@ -137,7 +137,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
 
 private:
     bool RichEditKeyDown(const QKeyEvent& e);
@@ -181,7 +180,6 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
-    QSize FRahmen; // the window manager's frame as last fitted to the work area
     bool FZwischenablageText = false;
     QPointer<QWidget> MerkActiveControl;
 };
