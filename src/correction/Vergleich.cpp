@@ -46,18 +46,6 @@ bool LeerGetrimmt(const QString& s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
 }
 
-// Runs its action when the scope ends, also when an error leaves it: flags set around a call
-// and the focus noted before a dialog come back whatever the call did.
-class BeimVerlassen {
-public:
-    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) {}
-    ~BeimVerlassen() { FAktion(); }
-    BeimVerlassen(const BeimVerlassen&) = delete;
-    BeimVerlassen& operator=(const BeimVerlassen&) = delete;
-
-private:
-    std::function<void()> FAktion;
-};
 
 } // namespace
 
@@ -552,14 +540,9 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 namespace {
 
-// The folder part of a path, with its trailing "/": where a file dialog opens.
-QString OrdnerTeil(const QString& pfad)
-{
-    const qsizetype i = pfad.lastIndexOf(QLatin1Char('/'));
-    return i < 0 ? QString() : pfad.left(i + 1);
-}
+} // namespace
 
-quint8 SpeicherFormat(int filterIndex)
+quint8 KorrekturSpeicherFormat(int filterIndex)
 {
     switch (filterIndex) {
     case 1:
@@ -568,6 +551,8 @@ quint8 SpeicherFormat(int filterIndex)
     default: return tffUnicode;
     }
 }
+
+namespace {
 
 // Runs an open dialog for the window and returns the chosen path; the filter index chosen is
 // kept for the next time.
@@ -613,7 +598,7 @@ bool TVergleichForm::KorrekturSpeichern()
     text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
     // RTF is written in the display font.
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(FFileName, text, SpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    SaveTextFile(FFileName, text, KorrekturSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
     RichEdit1->document()->setModified(false);
     FUi->MenuDateienSpeichern->setEnabled(false);
     return true;

@@ -141,6 +141,10 @@ private:
 
 extern TVergleichForm* VergleichForm;
 
+// The text form of a file type of the corrected text's save dialog (1 ".KOR" and 3 text: ANSI,
+// 2 RTF, 4 Unicode text).
+quint8 KorrekturSpeicherFormat(int filterIndex);
+
 // Open dialog and loading of a corrected text / a template into VergleichForm.
 void KorrekturDateiOeffnen();
 void VorlagenDateiOeffnen();

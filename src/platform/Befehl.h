@@ -8,6 +8,19 @@
 
 class QWidget;
 
+// Runs its action when the scope ends, also when an error leaves it: flags set around a call
+// and the focus noted before a dialog come back whatever the call did.
+class BeimVerlassen {
+public:
+    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) {}
+    ~BeimVerlassen() { FAktion(); }
+    BeimVerlassen(const BeimVerlassen&) = delete;
+    BeimVerlassen& operator=(const BeimVerlassen&) = delete;
+
+private:
+    std::function<void()> FAktion;
+};
+
 namespace Befehl {
 void Ausfuehren(QWidget* fenster, const std::function<void()>& befehl);
 

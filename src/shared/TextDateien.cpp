@@ -73,6 +73,13 @@ bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('
 
 } // namespace
 
+QString OrdnerTeil(const QString& pfad)
+{
+    return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString DateiNamenTeil(const QString& pfad) { return pfad.mid(OrdnerTeil(pfad).size()); }
+
 QString NurCr(const QString& s)
 {
     if (!s.contains(QLatin1Char('\n')))

@@ -13,6 +13,11 @@ enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, 
 // regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
 
+// Folder part of a path, up to and including the last "/"; empty when there is none.
+QString OrdnerTeil(const QString& pfad);
+// File-name part of a path: what follows the folder part.
+QString DateiNamenTeil(const QString& pfad);
+
 // Every line break (CR LF, CR or LF) as one CR, so that an index is an editor position.
 QString NurCr(const QString& s);
 

@@ -620,10 +620,7 @@ QString EndungErsetzen(const QString& pfad, const QString& endung)
 template <typename F>
 void MitFokusZurueck(TForm1* fenster, F&& f)
 {
-    struct Zurueck {
-        TForm1* Fenster;
-        ~Zurueck() { Fenster->SetActiveControl(); }
-    } zurueck{fenster};
+    const BeimVerlassen zurueck([fenster] { fenster->SetActiveControl(); });
     f();
 }
 } // namespace
@@ -694,16 +691,9 @@ void TForm1::KorrekturDateiSpeichern()
 {
     if (KorFileName.isEmpty() || !VergleichForm)
         return;
-    const QString text = EditorText();
-    switch (VergleichForm->DialogSpeichern.FilterIndex) {
-    case 2: {
-        const RtfSchrift schrift = AnzeigeRtfSchrift();
-        SaveTextFile(KorFileName, text, tffRtf, &schrift);
-        break;
-    }
-    case 4: SaveTextFile(KorFileName, text, tffUnicode); break;
-    default: SaveTextFile(KorFileName, text, tffAnsi); break; // ".KOR" and plain text
-    }
+    const RtfSchrift schrift = AnzeigeRtfSchrift();
+    SaveTextFile(KorFileName, EditorText(), KorrekturSpeicherFormat(VergleichForm->DialogSpeichern.FilterIndex),
+                 &schrift);
 }
 
 void TForm1::MenuDateiSpeichernClick() { DateiSpeichern(); }
@@ -884,9 +874,7 @@ void TForm1::TextKorrigieren()
 void TForm1::FehlendeDateienAbfragen()
 {
     VergleichForm->VergleichFocusSetzenS = false;
-    struct Zurueck {
-        ~Zurueck() { VergleichForm->VergleichFocusSetzenS = true; }
-    } zurueck;
+    const BeimVerlassen zurueck([] { VergleichForm->VergleichFocusSetzenS = true; });
     const QList<FehlendeDatei> fehlend = FehlendeDateien();
     // A single missing file gets its open dialog at once; several are for the missing-files
     // dialog, which lists them.

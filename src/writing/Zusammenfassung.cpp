@@ -46,9 +46,3 @@ QString RechtsTrimmen(const QString& text)
     return text.left(ende);
 }
 
-QString OrdnerTeil(const QString& pfad)
-{
-    return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString DateiNamenTeil(const QString& pfad) { return pfad.mid(OrdnerTeil(pfad).size()); }

@@ -30,7 +30,3 @@ QStringList ZusammenfassungZeilen(const LaufErgebnis& lauf);
 // The text without its trailing characters of code 32 or below.
 QString RechtsTrimmen(const QString& text);
 
-// Folder part of a path, up to and including the last "/"; empty when there is none.
-QString OrdnerTeil(const QString& pfad);
-// File-name part of a path: what follows the folder part.
-QString DateiNamenTeil(const QString& pfad);
