@@ -34,9 +34,6 @@ TVergleichForm* VergleichForm = nullptr;
 
 namespace {
 
-// The name of a file without its folder, as the caption and the labels show it.
-QString DateinamenTeil(const QString& pfad) { return QFileInfo(pfad).fileName(); }
-
 QString KuerzelText(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
 
 // Empty once the characters up to the blank (control characters, blanks, line breaks) are
@@ -241,7 +238,7 @@ void TVergleichForm::SetActiveControl() { ::SetActiveControl(this, MerkActiveCon
 void TVergleichForm::SetFileName(const QString& wert)
 {
     FFileName = wert;
-    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateinamenTeil(FFileName), ResConst::Text(65076)}));
+    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(FFileName), ResConst::Text(65076)}));
     ZeileSpalteAnzeigen();
 }
 
@@ -286,9 +283,9 @@ void TVergleichForm::ZeileSpalteAnzeigen()
     const RichEdit::ZeileSpalte p1 = zeile(RichEdit1);
     const RichEdit::ZeileSpalte p2 = zeile(RichEdit2);
     FUi->LabelRe1->setText(
-        Formatieren::Format(ResConst::Text(65078), {DateinamenTeil(FFileName), p1.Zeile + 1, p1.Spalte + 1}));
+        Formatieren::Format(ResConst::Text(65078), {DateiNamenTeil(FFileName), p1.Zeile + 1, p1.Spalte + 1}));
     FUi->LabelRe2->setText(
-        Formatieren::Format(ResConst::Text(65079), {DateinamenTeil(FOriFileName), p2.Zeile + 1, p2.Spalte + 1}));
+        Formatieren::Format(ResConst::Text(65079), {DateiNamenTeil(FOriFileName), p2.Zeile + 1, p2.Spalte + 1}));
 }
 
 void TVergleichForm::MenuesAktualisieren()
@@ -413,7 +410,7 @@ std::optional<Antwort> TVergleichForm::AenderungenSpeichernAbfragen()
     if (!RichEdit1->document()->isModified())
         return std::nullopt;
     const QString frage =
-        Formatieren::Format(ResConst::AenderungenSpeichernTexte[FSpeichernUnterS], {DateinamenTeil(FFileName)});
+        Formatieren::Format(ResConst::AenderungenSpeichernTexte[FSpeichernUnterS], {DateiNamenTeil(FFileName)});
     return Plattform::Dialoge().Frage(this, frage, true);
 }
 
@@ -670,5 +667,5 @@ QString FehlendeDateiText(FehlendeDateiArt art)
     case FehlendeDateiArt::Korrektur: name = VergleichForm ? VergleichForm->FileName() : QString(); break;
     case FehlendeDateiArt::Protokoll: name = ProtokollForm ? ProtokollForm->FileName() : QString(); break;
     }
-    return ResConst::DateiArtTexte[static_cast<int>(art) - 1] + DateinamenTeil(name);
+    return ResConst::DateiArtTexte[static_cast<int>(art) - 1] + DateiNamenTeil(name);
 }

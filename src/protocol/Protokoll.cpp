@@ -60,16 +60,6 @@ const QString OeffnenFilter = QStringLiteral(
     "Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
     "Alle Dateien (*.*)|*.*|");
 
-QString NamensTeil(const QString& dateiName) { return QFileInfo(dateiName).fileName(); }
-
-// The folder of a file name with its trailing "/", where the file dialogs start.
-QString OrdnerVon(const QString& dateiName)
-{
-    const QFileInfo fi(dateiName);
-    return fi.path() == QStringLiteral(".") && !dateiName.startsWith(QLatin1Char('.')) ? QString()
-                                                                                       : fi.path() + QLatin1Char('/');
-}
-
 void CaretAuf(QTextEdit* editor, int position)
 {
     QTextCursor c = editor->textCursor();
@@ -204,7 +194,7 @@ TProtokollForm::~TProtokollForm()
 void TProtokollForm::SetFileName(const QString& name)
 {
     FFileName = name;
-    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {NamensTeil(name), ResConst::Text(65106)}));
+    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(name), ResConst::Text(65106)}));
 }
 
 void TProtokollForm::SetTempFileName(const QString& name)
@@ -370,7 +360,7 @@ std::optional<Antwort> TProtokollForm::AenderungenSpeichernAbfragen()
     if (!MenuProtokolldateiSpeichern->isEnabled())
         return std::nullopt;
     return Plattform::Dialoge().Frage(
-        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {NamensTeil(FFileName)}), true);
+        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}), true);
 }
 
 bool TProtokollForm::ProtokollSpeichernUnter()
@@ -381,7 +371,7 @@ bool TProtokollForm::ProtokollSpeichernUnter()
     o.Filter = SpeichernFilter;
     o.FilterIndex = FSpeicherFormat;
     o.StandardEndung = QStringLiteral("PRO");
-    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : OrdnerVon(FFileName) + NamensTeil(FFileName);
+    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : OrdnerTeil(FFileName) + DateiNamenTeil(FFileName);
     const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
     if (wahl) {
         SetFileName(wahl->DateiName);
@@ -440,7 +430,7 @@ void TProtokollForm::MenuProtokolldateiOeffnenClick(QObject* sender)
         o.Filter = OeffnenFilter;
         o.FilterIndex = 1;
         o.StandardEndung = QStringLiteral("PRO");
-        o.DateiName = OrdnerVon(FFileName);
+        o.DateiName = OrdnerTeil(FFileName);
         MerkActiveControl = AktivesFeld();
         const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(this, o);
         if (wahl) {
@@ -485,7 +475,7 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
             QTextDocument dokument;
             dokument.setDefaultFont(AlsQFont(AnzeigeSchrift()));
             dokument.setPlainText(ProtokollText(true));
-            drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {NamensTeil(FFileName)}));
+            drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
             dokument.print(&drucker);
         }
         SetActiveControl();

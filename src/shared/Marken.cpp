@@ -87,15 +87,20 @@ int AnschlagWert(QChar zeichen)
     }
 }
 
-int AnschlaegeZaehlen(const QString& text)
+QString RechtsTrimmen(const QString& text)
 {
     qsizetype ende = text.size();
     while (ende > 0 && text.at(ende - 1).unicode() <= 0x20)
         --ende;
+    return text.left(ende);
+}
+
+int AnschlaegeZaehlen(const QString& text)
+{
     // No CR LF folding needed: the LF of a pair counts 0 like a lone LF, so the pair counts
     // as its CR alone.
     int summe = 0;
-    for (qsizetype i = 0; i < ende; ++i)
-        summe += AnschlagWert(text.at(i));
+    for (const QChar c : RechtsTrimmen(text))
+        summe += AnschlagWert(c);
     return summe;
 }

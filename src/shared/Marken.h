@@ -22,6 +22,10 @@ std::array<int, 3> FehlermarkenZaehlen(const QString& text);
 // (Tab, CR, blank, # + , - . < 0-9 a-z ß ä ö ü), 2 for everything else.
 int AnschlagWert(QChar zeichen);
 
+// The text without its trailing characters of code 32 or below (blanks, tabs, line breaks
+// and other control characters).
+QString RechtsTrimmen(const QString& text);
+
 // Keystrokes a text stands for: control characters and blanks at the end are dropped, CR LF
 // counts as one CR, then the code units are added up by AnschlagWert.
 int AnschlaegeZaehlen(const QString& text);

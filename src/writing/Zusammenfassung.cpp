@@ -38,11 +38,3 @@ QStringList ZusammenfassungZeilen(const LaufErgebnis& lauf)
     };
 }
 
-QString RechtsTrimmen(const QString& text)
-{
-    qsizetype ende = text.size();
-    while (ende > 0 && text.at(ende - 1).unicode() <= 32)
-        --ende;
-    return text.left(ende);
-}
-

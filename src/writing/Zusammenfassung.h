@@ -27,6 +27,4 @@ long long BruttoProMinute(long long brutto, long long dauerSek);
 // keystrokes per minute, in this order.
 QStringList ZusammenfassungZeilen(const LaufErgebnis& lauf);
 
-// The text without its trailing characters of code 32 or below.
-QString RechtsTrimmen(const QString& text);
 

@@ -4,6 +4,7 @@
 #include "platform/Uhr.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
+#include "shared/Marken.h"
 #include "shared/TextDateien.h"
 #include "writing/Zusammenfassung.h"
 
