@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
