@@ -30,7 +30,8 @@ QByteArray Dokument(qsizetype groesse)
     for (int n = 0; d.size() < groesse; ++n) {
         d += "{\\pard\\plain\\ql\\f0\\fs24 Absatz " + QByteArray::number(n)
              + ": Die Pr\\'fcfung beginnt p\\'fcnktlich, {\\b fett} und {\\i kursiv}, Gr\\'f6\\'dfe 12 \\u8364? "
-               "\\endash  ein Satz mit einem {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}} und Tab\\tab Ende.\\par}\r\n";
+               "\\endash  ein Satz mit einem {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}} und Tab\\tab "
+               "Ende.\\par}\r\n";
         if (n % 50 == 49)
             d += bild + "\\par\r\n";
     }
@@ -48,11 +49,10 @@ QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 // Best of several runs, in milliseconds of wall time or of this thread's processor time (our
 // own reader: not disturbed by other programs on a busy machine).
-template <typename F>
-double Bestzeit(int laeufe, bool prozessorzeit, F f)
+template <typename F> double Bestzeit(int laeufe, bool prozessorzeit, F f)
 {
     const auto jetzt = [prozessorzeit] {
-        timespec ts {};
+        timespec ts{};
         clock_gettime(prozessorzeit ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &ts);
         return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
     };
@@ -87,7 +87,8 @@ int main()
     const double tKlein = Laden(klein);
     const double tGross = Laden(gross);
     const double verhaeltnis = tGross / tKlein;
-    std::printf("RTF laden: 1 MB %.1f ms, 10 MB %.1f ms, Verhaeltnis %.2f (hoechstens 12)\n", tKlein, tGross, verhaeltnis);
+    std::printf("RTF laden: 1 MB %.1f ms, 10 MB %.1f ms, Verhaeltnis %.2f (hoechstens 12)\n", tKlein, tGross,
+                verhaeltnis);
     gut = gut && verhaeltnis <= 12;
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));

@@ -29,8 +29,7 @@ QString EinzelInstanz::StandardOrdner()
     return ordner;
 }
 
-EinzelInstanz::EinzelInstanz(const QString& name, const QString& ordner, QObject* parent)
-    : QObject(parent)
+EinzelInstanz::EinzelInstanz(const QString& name, const QString& ordner, QObject* parent) : QObject(parent)
 {
     const QString dir = ordner.isEmpty() ? StandardOrdner() : ordner;
     const QString basis = QDir(dir).filePath(Dateiname(name));

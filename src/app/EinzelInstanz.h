@@ -28,8 +28,8 @@ public:
     static QString StandardOrdner();
 
 signals:
-    void NachVorne();        // "front"
-    void ProgrammBeenden();  // "quit"
+    void NachVorne();       // "front"
+    void ProgrammBeenden(); // "quit"
 
 private:
     void VerbindungAnnehmen();

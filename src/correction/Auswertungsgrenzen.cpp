@@ -4,15 +4,9 @@
 
 namespace Auswertungsgrenzen {
 
-int FpOberZuHundertstel(long double grenze)
-{
-    return static_cast<int>(Formatieren::RundenGerade(grenze * 100.0L));
-}
+int FpOberZuHundertstel(long double grenze) { return static_cast<int>(Formatieren::RundenGerade(grenze * 100.0L)); }
 
-long double FpOberAusHundertstel(long long hundertstel)
-{
-    return static_cast<long double>(hundertstel) / 100.0L;
-}
+long double FpOberAusHundertstel(long long hundertstel) { return static_cast<long double>(hundertstel) / 100.0L; }
 
 QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert)
 {
@@ -36,10 +30,7 @@ using namespace Auswertungsgrenzen;
 
 TAuswertungsGrenzen::TAuswertungsGrenzen() { Zuruecksetzen(); }
 
-void TAuswertungsGrenzen::SetNettoanschlagsUntergrenze(int wert)
-{
-    FNettoanschlagsUntergrenze = wert < 0 ? 0 : wert;
-}
+void TAuswertungsGrenzen::SetNettoanschlagsUntergrenze(int wert) { FNettoanschlagsUntergrenze = wert < 0 ? 0 : wert; }
 
 void TAuswertungsGrenzen::SetFehlerprozentObergrenze(long double wert)
 {

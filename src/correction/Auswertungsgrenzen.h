@@ -12,9 +12,8 @@ namespace Auswertungsgrenzen {
 inline const QString NameNettoUnter = QStringLiteral("NettoUnter");
 inline const QString NameFpOber = QStringLiteral("FpOber");
 // Index 1 to 3; element 0 is unused.
-inline const std::array<QString, 4> NameZeichenabzug = {QString(), QStringLiteral("F1Zeichenabzug"),
-                                                         QStringLiteral("F2Zeichenabzug"),
-                                                         QStringLiteral("F3Zeichenabzug")};
+inline const std::array<QString, 4> NameZeichenabzug = {
+    QString(), QStringLiteral("F1Zeichenabzug"), QStringLiteral("F2Zeichenabzug"), QStringLiteral("F3Zeichenabzug")};
 
 constexpr int StandardNettoUnter = 160;
 constexpr int StandardFpOberHundertstel = 80;

@@ -42,7 +42,6 @@ bool LeerGetrimmt(const QString& s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
 }
 
-
 } // namespace
 
 TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::TVergleichForm>())
@@ -98,14 +97,17 @@ TVergleichForm::~TVergleichForm()
 void TVergleichForm::FormCreate(QObject* sender)
 {
     if (sender) {
-        DialogOeffnen1 = {QString(), QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
-                                                    "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
+        DialogOeffnen1 = {QString(),
+                          QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
+                                         "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
                           1, QString(), QStringLiteral("KOR")};
-        DialogOeffnen2 = {QString(), QStringLiteral("Vorlage (*.ORI)|*.ORI|Rich Text Format (*.RTF)|*.RTF|"
-                                                    "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
+        DialogOeffnen2 = {QString(),
+                          QStringLiteral("Vorlage (*.ORI)|*.ORI|Rich Text Format (*.RTF)|*.RTF|"
+                                         "Textdokument (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*|"),
                           1, QString(), QStringLiteral("ORI")};
-        DialogSpeichern = {QString(), QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
-                                                     "Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|"),
+        DialogSpeichern = {QString(),
+                           QStringLiteral("Korrigiert (*.KOR)|*.KOR|Rich Text Format (*.RTF)|*.RTF|"
+                                          "Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|"),
                            1, QString(), QStringLiteral("KOR")};
         DialogEinstLaden = {QString(), QStringLiteral("Einstellungen (*.SET)|*.SET|Alle Dateien (*.*)|*.*|"), 1,
                             QString(), QStringLiteral("SET")};
@@ -181,22 +183,20 @@ void TVergleichForm::MenuesVerbinden()
     // The help item does nothing.
 
     // Each popup item runs its main-menu twin.
-    const std::pair<QAction*, QAction*> zwillinge[] = {
-        {u->RePopupKopieren, u->MenuBearbeitenKopieren},
-        {u->RePopupAusschneiden, u->MenuBearbeitenAusschneiden},
-        {u->RePopupEinfuegen, u->MenuBearbeitenEinfuegen},
-        {u->RePopupHervorhebungSetzen, u->MenuHervorhebungSetzen},
-        {u->RePopupHervorhebungEntfernen, u->MenuHervorhebungEntfernen}};
+    const std::pair<QAction*, QAction*> zwillinge[] = {{u->RePopupKopieren, u->MenuBearbeitenKopieren},
+                                                       {u->RePopupAusschneiden, u->MenuBearbeitenAusschneiden},
+                                                       {u->RePopupEinfuegen, u->MenuBearbeitenEinfuegen},
+                                                       {u->RePopupHervorhebungSetzen, u->MenuHervorhebungSetzen},
+                                                       {u->RePopupHervorhebungEntfernen, u->MenuHervorhebungEntfernen}};
     for (const auto& [popup, haupt] : zwillinge)
         connect(popup, &QAction::triggered, haupt, &QAction::trigger);
     for (auto* e : {RichEdit1, RichEdit2})
-        connect(e, &QWidget::customContextMenuRequested, this,
-                [this, e](const QPoint& p) {
-                    // The popup works on the editor clicked: it takes the focus first.
-                    e->setFocus(Qt::PopupFocusReason);
-                    MenuesAktualisieren();
-                    FRePopup->popup(e->viewport()->mapToGlobal(p));
-                });
+        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) {
+            // The popup works on the editor clicked: it takes the focus first.
+            e->setFocus(Qt::PopupFocusReason);
+            MenuesAktualisieren();
+            FRePopup->popup(e->viewport()->mapToGlobal(p));
+        });
 
     connect(u->ButtonVerglBeg, &QPushButton::clicked, u->MenuAktionNeuBeginnen, &QAction::trigger);
     connect(u->ButtonVerglFort, &QPushButton::clicked, u->MenuAktionFortsetzen, &QAction::trigger);
@@ -213,10 +213,7 @@ void TVergleichForm::MenuesVerbinden()
         connect(zwischenablage, &QClipboard::dataChanged, this, [this] { MenuesAktualisieren(); });
 }
 
-int TVergleichForm::TagVon(const QObject* objekt)
-{
-    return objekt ? objekt->property("Tag").toInt() : 0;
-}
+int TVergleichForm::TagVon(const QObject* objekt) { return objekt ? objekt->property("Tag").toInt() : 0; }
 
 TVergleichRichEdit* TVergleichForm::EditorMitTag(int tag) const
 {
@@ -255,7 +252,8 @@ void TVergleichForm::WertBeschriftungSetzen(QAction* item, const QString& wert)
 void TVergleichForm::SetNettoanschlagsUntergrenze(int wert)
 {
     FGrenzen.SetNettoanschlagsUntergrenze(wert);
-    WertBeschriftungSetzen(FUi->MenuEinstNettoUnter, Auswertungsgrenzen::WertText(FGrenzen.NettoanschlagsUntergrenze()));
+    WertBeschriftungSetzen(FUi->MenuEinstNettoUnter,
+                           Auswertungsgrenzen::WertText(FGrenzen.NettoanschlagsUntergrenze()));
 }
 
 void TVergleichForm::SetFehlerprozentObergrenze(long double wert)
@@ -327,8 +325,8 @@ void TVergleichForm::MenuesAktualisieren()
     u->MenuDateienSpeichern->setEnabled(RichEdit1->document()->isModified());
     u->MenuDateienDrucken->setEnabled(textDa);
     const bool vergleichbar = text1Da && text2Da;
-    for (QAction* a : {u->MenuAktionAutomStarten, u->MenuAktionAutomFortsetzen, u->MenuAktionNeuBeginnen,
-                       u->MenuAktionFortsetzen})
+    for (QAction* a :
+         {u->MenuAktionAutomStarten, u->MenuAktionAutomFortsetzen, u->MenuAktionNeuBeginnen, u->MenuAktionFortsetzen})
         a->setEnabled(vergleichbar);
     for (QPushButton* b : {u->ButtonVerglBeg, u->ButtonVerglFort, u->ButtonAutoBeg, u->ButtonAutoFort})
         b->setEnabled(vergleichbar);
@@ -415,8 +413,8 @@ std::optional<Antwort> TVergleichForm::AenderungenSpeichernAbfragen()
 
 bool TVergleichForm::FormCloseQuery()
 {
-    return Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
-                                     [this] { return KorrekturSpeichern(); });
+    return Befehl::SchliessenErlaubt(
+        this, [this] { return AenderungenSpeichernAbfragen(); }, [this] { return KorrekturSpeichern(); });
 }
 
 void TVergleichForm::closeEvent(QCloseEvent* e)
@@ -464,10 +462,7 @@ int TVergleichForm::exec()
     return 0;
 }
 
-bool TVergleichForm::ProtokollVorhanden()
-{
-    return ProtokollForm && ProtokollForm->ProtokollSchonGeladenS();
-}
+bool TVergleichForm::ProtokollVorhanden() { return ProtokollForm && ProtokollForm->ProtokollSchonGeladenS(); }
 
 // ---- The protocol window ----------------------------------------------------------------
 
@@ -534,9 +529,7 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 // ---- Files of the window ----------------------------------------------------------------
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 quint8 KorrekturSpeicherFormat(int filterIndex)
 {

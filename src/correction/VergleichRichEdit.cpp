@@ -38,8 +38,8 @@ void TVergleichRichEdit::keyPressEvent(QKeyEvent* e)
     // control does; keys that only move, delete or run a shortcut pass.
     if (!isReadOnly() && Platz() == 0 && !e->text().isEmpty()) {
         const QChar c = e->text().at(0);
-        const bool fuegtEin = c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\n')
-                              || (c == QLatin1Char('\t') && WantTabs());
+        const bool fuegtEin =
+            c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\n') || (c == QLatin1Char('\t') && WantTabs());
         if (fuegtEin && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Plattform::Klang().Piep();
             e->accept();
@@ -61,10 +61,7 @@ void TVergleichRichEdit::inputMethodEvent(QInputMethodEvent* e)
     QTextEdit::inputMethodEvent(e);
 }
 
-bool TVergleichRichEdit::canInsertFromMimeData(const QMimeData* quelle) const
-{
-    return quelle->hasText();
-}
+bool TVergleichRichEdit::canInsertFromMimeData(const QMimeData* quelle) const { return quelle->hasText(); }
 
 void TVergleichRichEdit::insertFromMimeData(const QMimeData* quelle)
 {

@@ -12,7 +12,7 @@ class QWidget;
 // and the focus noted before a dialog come back whatever the call did.
 class BeimVerlassen {
 public:
-    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) {}
+    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) { }
     ~BeimVerlassen() { FAktion(); }
     BeimVerlassen(const BeimVerlassen&) = delete;
     BeimVerlassen& operator=(const BeimVerlassen&) = delete;
@@ -30,4 +30,4 @@ void Ausfuehren(QWidget* fenster, const std::function<void()>& befehl);
 // so nothing unsaved is lost.
 bool SchliessenErlaubt(QWidget* fenster, const std::function<std::optional<Antwort>()>& frage,
                        const std::function<bool()>& speichern);
-}
+} // namespace Befehl

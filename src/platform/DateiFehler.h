@@ -6,7 +6,7 @@
 
 class BrevantolinFehler : public std::runtime_error {
 public:
-    explicit BrevantolinFehler(const QString& text) : std::runtime_error(text.toStdString()), FText(text) {}
+    explicit BrevantolinFehler(const QString& text) : std::runtime_error(text.toStdString()), FText(text) { }
     const QString& Text() const { return FText; }
 
 private:
@@ -15,7 +15,7 @@ private:
 
 class DateiFehler : public BrevantolinFehler {
 public:
-    DateiFehler(const QString& text, const QString& dateiName) : BrevantolinFehler(text), FDateiName(dateiName) {}
+    DateiFehler(const QString& text, const QString& dateiName) : BrevantolinFehler(text), FDateiName(dateiName) { }
     const QString& DateiName() const { return FDateiName; }
 
 private:

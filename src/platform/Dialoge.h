@@ -20,10 +20,10 @@ struct DateiWahl {
 
 struct DateiDialogOptionen {
     QString Titel;
-    QString Filter;          // "Beschreibung (*.rtf)|*.rtf|..." pairs joined by '|'
-    int FilterIndex = 1;     // 1-based
-    QString DateiName;       // preset file name (may include a folder)
-    QString StandardEndung;  // appended when the name has none, without the dot
+    QString Filter;         // "Beschreibung (*.rtf)|*.rtf|..." pairs joined by '|'
+    int FilterIndex = 1;    // 1-based
+    QString DateiName;      // preset file name (may include a folder)
+    QString StandardEndung; // appended when the name has none, without the dot
 };
 
 class IDialoge {
@@ -50,7 +50,7 @@ public:
     virtual ~IKlang() = default;
     // Plays a .wav file asynchronously; a missing file or device is silently ignored.
     virtual void Abspielen(const QString& dateiPfad) = 0;
-    virtual void Piep() = 0;          // the default beep
+    virtual void Piep() = 0;           // the default beep
     virtual void SystemAsterisk() = 0; // the "asterisk" system sound
 };
 
@@ -58,7 +58,7 @@ namespace Plattform {
 IDialoge& Dialoge();
 void DialogeSetzen(IDialoge* dialoge); // nullptr restores the Qt implementation
 IKlang& Klang();
-void KlangSetzen(IKlang* klang);       // nullptr restores the Qt implementation
+void KlangSetzen(IKlang* klang); // nullptr restores the Qt implementation
 
 // Turns "Text (*.a)|*.a|Alle (*.*)|*.*" into Qt's ";;"-separated filter list.
 QStringList FilterListe(const QString& filter);

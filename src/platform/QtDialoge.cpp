@@ -37,8 +37,7 @@ public:
         auto knoepfe = QMessageBox::Yes | QMessageBox::No;
         if (mitAbbrechen)
             knoepfe |= QMessageBox::Cancel;
-        const auto r = QMessageBox::question(parent, BoxTitel(), text, knoepfe,
-                                             QMessageBox::Yes);
+        const auto r = QMessageBox::question(parent, BoxTitel(), text, knoepfe, QMessageBox::Yes);
         if (r == QMessageBox::Yes)
             return Antwort::Ja;
         if (r == QMessageBox::No)

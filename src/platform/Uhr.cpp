@@ -8,8 +8,9 @@ class SteadyTickQuelle : public ITickQuelle {
 public:
     std::uint32_t TickCount() override
     {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch()).count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
     }
     QDateTime Jetzt() override { return QDateTime::currentDateTime(); }
@@ -37,9 +38,6 @@ Uhr::ZeitgeberFabrik gFabrik = nullptr;
 namespace Uhr {
 ITickQuelle& Quelle() { return *gQuelle; }
 void QuelleSetzen(ITickQuelle* quelle) { gQuelle = quelle ? quelle : &gSteady; }
-Zeitgeber* NeuerZeitgeber(QObject* parent)
-{
-    return gFabrik ? gFabrik(parent) : new QtZeitgeber(parent);
-}
+Zeitgeber* NeuerZeitgeber(QObject* parent) { return gFabrik ? gFabrik(parent) : new QtZeitgeber(parent); }
 void ZeitgeberFabrikSetzen(ZeitgeberFabrik fabrik) { gFabrik = fabrik; }
 } // namespace Uhr

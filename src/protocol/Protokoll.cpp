@@ -53,12 +53,12 @@ public:
 };
 
 namespace {
-const QString SpeichernFilter = QStringLiteral(
-    "Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
-    "Unicode-Textdokument (*.TXT)|*.TXT|");
-const QString OeffnenFilter = QStringLiteral(
-    "Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
-    "Alle Dateien (*.*)|*.*|");
+const QString SpeichernFilter =
+    QStringLiteral("Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
+                   "Unicode-Textdokument (*.TXT)|*.TXT|");
+const QString OeffnenFilter =
+    QStringLiteral("Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
+                   "Alle Dateien (*.*)|*.*|");
 
 void CaretAuf(QTextEdit* editor, int position)
 {
@@ -106,8 +106,8 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     ProtokollForm = this;
     RahmenBeobachten(this, [this] { SchalterEinrichten(); });
     // A fixed border: no size grip, no maximize box.
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint) &
-                   ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 
     // The scratch file of the correction window: a new empty file with a unique name.
     FTempFileName = MakeTempFileName(QStringLiteral("BV1"), 0);
@@ -131,7 +131,8 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < sortierAktionen.size(); ++i) {
         QAction* a = sortierAktionen.at(i);
         FSortierGruppe->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { Befehl::Ausfuehren(this, [&] { SetSortieren(TSortieren(i)); }); });
+        connect(a, &QAction::triggered, this,
+                [this, i] { Befehl::Ausfuehren(this, [&] { SetSortieren(TSortieren(i)); }); });
     }
 
     EditPopup = new QMenu(this);
@@ -143,20 +144,23 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     Re2Popup = new QMenu(this);
     Re2Popup->setObjectName(QStringLiteral("Re2Popup"));
     Re2Popup->addActions({Re2PopupKopieren, Re2PopupAllesMarkieren, Re2PopupTabellenform});
-    connect(Edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupZeigen(Edit, EditPopup, p); });
+    connect(Edit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupZeigen(Edit, EditPopup, p); });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupZeigen(RichEdit1, Re1Popup, p); });
     connect(RichEdit2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupZeigen(RichEdit2, Re2Popup, p); });
 
-    connect(MenuProtokolldateiOeffnen, &QAction::triggered, this, [this] { MenuProtokolldateiOeffnenClick(MenuProtokolldateiOeffnen); });
+    connect(MenuProtokolldateiOeffnen, &QAction::triggered, this,
+            [this] { MenuProtokolldateiOeffnenClick(MenuProtokolldateiOeffnen); });
     connect(MenuProtokolldateiSpeichern, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiSpeichernClick);
     connect(MenuProtokolldateiSpeichernUnter, &QAction::triggered, this,
             &TProtokollForm::MenuProtokolldateiSpeichernUnterClick);
     connect(MenuProtokolldateiDrucken, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiDruckenClick);
     connect(MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
     connect(MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
-    for (QAction* a : {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
+    for (QAction* a :
+         {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenAllesMarkierenClick);
     for (QAction* a : {MenuBearbeitenKopieren, EditPopupKopieren, Re1PopupKopieren, Re2PopupKopieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenKopierenClick);
@@ -241,8 +245,8 @@ int TProtokollForm::AuswertungSelStart() const { return Protokoll::AuswertungSel
 
 bool TProtokollForm::ProtokollSchonGeladenS() const
 {
-    return FProtokollSchonGeladenS || !Edit->text().isEmpty() || !RichEdit1->document()->isEmpty() ||
-           !RichEdit2->document()->isEmpty();
+    return FProtokollSchonGeladenS || !Edit->text().isEmpty() || !RichEdit1->document()->isEmpty()
+           || !RichEdit2->document()->isEmpty();
 }
 
 QString TProtokollForm::ProtokollText(bool mitAnsicht) const
@@ -270,7 +274,8 @@ void TProtokollForm::EditEnter(QWidget* sender)
     const bool text = HatText(feld);
     MenuBearbeitenSuchen->setEnabled(text && Tag(feld) > 0);
     MenuBearbeitenWeitersuchen->setEnabled(MenuBearbeitenSuchen->isEnabled() && SchonGesuchtS);
-    for (QAction* a : {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
+    for (QAction* a :
+         {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
         a->setEnabled(text);
     const bool tabelle = Tag(feld) == 2 && HatText(RichEdit2);
     MenuBearbeitenTabellenform->setEnabled(tabelle);
@@ -317,8 +322,8 @@ bool TProtokollForm::eventFilter(QObject* objekt, QEvent* event)
         // The fields are read-only: a typed character only beeps, Enter and Backspace included.
         const auto* k = static_cast<QKeyEvent*>(event);
         const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
-        if ((c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\b')) &&
-            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if ((c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\b'))
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             Plattform::Klang().Piep();
     } else if (event->type() == QEvent::MouseButtonRelease && objekt == LabelTasten) {
         LabelTastenClick();
@@ -342,9 +347,8 @@ void TProtokollForm::MenuSortEinstBlockClick()
 {
     Befehl::Ausfuehren(this, [&] {
         const QString vorgabe = QString::number(FBlockMaxEingabeNum);
-        const QString antwort = Plattform::Dialoge()
-                                    .Eingabe(this, ResConst::Text(65112), ResConst::Text(65113), vorgabe)
-                                    .value_or(vorgabe);
+        const QString antwort =
+            Plattform::Dialoge().Eingabe(this, ResConst::Text(65112), ResConst::Text(65113), vorgabe).value_or(vorgabe);
         const int wert = Formatieren::DreiStellenLesen(antwort);
         if (wert == FBlockMaxEingabeNum)
             return;
@@ -360,7 +364,8 @@ std::optional<Antwort> TProtokollForm::AenderungenSpeichernAbfragen()
     if (!MenuProtokolldateiSpeichern->isEnabled())
         return std::nullopt;
     return Plattform::Dialoge().Frage(
-        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}), true);
+        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}),
+        true);
 }
 
 bool TProtokollForm::ProtokollSpeichernUnter()
@@ -371,7 +376,8 @@ bool TProtokollForm::ProtokollSpeichernUnter()
     o.Filter = SpeichernFilter;
     o.FilterIndex = FSpeicherFormat;
     o.StandardEndung = QStringLiteral("PRO");
-    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : OrdnerTeil(FFileName) + DateiNamenTeil(FFileName);
+    o.DateiName =
+        SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : OrdnerTeil(FFileName) + DateiNamenTeil(FFileName);
     const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
     if (wahl) {
         SetFileName(wahl->DateiName);
@@ -490,8 +496,8 @@ void TProtokollForm::MenuProtokolldateiBeendenClick()
 void TProtokollForm::reject()
 {
     // Closing asks the save question; Yes closes only when the protocol was saved.
-    if (Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
-                                  [this] { return ProtokollSpeichern(); }))
+    if (Befehl::SchliessenErlaubt(
+            this, [this] { return AenderungenSpeichernAbfragen(); }, [this] { return ProtokollSpeichern(); }))
         QDialog::reject();
 }
 

@@ -25,8 +25,7 @@ namespace {
 // not fetched again and again: every entry is first put into one of a few hundred buckets
 // between sorted sample entries (the samples stay in the cache), then each bucket is sorted on
 // its own. The order is the same as that of one std::sort with the same comparison.
-template <typename T, typename Kleiner>
-void ProbenSortieren(QList<T>& liste, Kleiner kleiner)
+template <typename T, typename Kleiner> void ProbenSortieren(QList<T>& liste, Kleiner kleiner)
 {
     constexpr qsizetype Schwelle = 4096;
     constexpr qsizetype Proben = 256;
@@ -98,10 +97,10 @@ QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, c
     if (sortieren == sortTaUnv || sortieren == sortWoUnv)
         return *liste;
 
-    const bool nachZeit = sortieren == sortTaMsAuf || sortieren == sortTaMsAb || sortieren == sortWoMsAuf ||
-                          sortieren == sortWoMsAb || sortieren == sortBlMsAuf || sortieren == sortBlMsAb;
-    const bool abwaerts = sortieren == sortTaAlAb || sortieren == sortTaMsAb || sortieren == sortWoAlAb ||
-                          sortieren == sortWoMsAb || sortieren == sortBlAlAb || sortieren == sortBlMsAb;
+    const bool nachZeit = sortieren == sortTaMsAuf || sortieren == sortTaMsAb || sortieren == sortWoMsAuf
+                          || sortieren == sortWoMsAb || sortieren == sortBlMsAuf || sortieren == sortBlMsAb;
+    const bool abwaerts = sortieren == sortTaAlAb || sortieren == sortTaMsAb || sortieren == sortWoAlAb
+                          || sortieren == sortWoMsAb || sortieren == sortBlAlAb || sortieren == sortBlMsAb;
 
     struct Eintrag {
         qint64 Zeit;

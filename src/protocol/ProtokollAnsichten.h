@@ -11,9 +11,20 @@ namespace Protokoll {
 
 // The ordinal values are the positions of the view items in the sort menu.
 enum TSortieren {
-    sortTaAlAuf, sortTaAlAb, sortTaMsAuf, sortTaMsAb, sortTaUnv,
-    sortWoAlAuf, sortWoAlAb, sortWoMsAuf, sortWoMsAb, sortWoUnv,
-    sortBlAlAuf, sortBlAlAb, sortBlMsAuf, sortBlMsAb
+    sortTaAlAuf,
+    sortTaAlAb,
+    sortTaMsAuf,
+    sortTaMsAb,
+    sortTaUnv,
+    sortWoAlAuf,
+    sortWoAlAb,
+    sortWoMsAuf,
+    sortWoMsAb,
+    sortWoUnv,
+    sortBlAlAuf,
+    sortBlAlAb,
+    sortBlMsAuf,
+    sortBlMsAb
 };
 constexpr int SortierenAnzahl = 14;
 

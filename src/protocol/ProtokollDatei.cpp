@@ -66,7 +66,11 @@ void SchreibschutzAufheben(const QString& dateiName)
         QFile::setPermissions(dateiName, rechte | QFileDevice::WriteOwner);
 }
 
-QByteArray ProDateiKennung() { return QByteArrayLiteral("\x03" "BV1"); }
+QByteArray ProDateiKennung()
+{
+    return QByteArrayLiteral("\x03"
+                             "BV1");
+}
 
 QByteArray ProDateiKodieren(const QString& text)
 {

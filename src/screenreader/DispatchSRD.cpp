@@ -6,10 +6,7 @@
 
 TDispatchSRD::TDispatchSRD() = default;
 
-TDispatchSRD::~TDispatchSRD()
-{
-    Unload();
-}
+TDispatchSRD::~TDispatchSRD() { Unload(); }
 
 void TDispatchSRD::Load()
 {
@@ -62,21 +59,14 @@ QString TDispatchSRD::DetectScreenReader()
             FCurrentSRD = nullptr;
         if (FCurrentSRD && FCurrentSRD->IsActive())
             return FCurrentSRD->Name();
-    } catch (...) {
-    }
+    } catch (...) { }
     FCurrentSRD = nullptr;
     return {};
 }
 
-bool TDispatchSRD::HasSpeech()
-{
-    return !DetectScreenReader().isEmpty() && FCurrentSRD->HasSpeech();
-}
+bool TDispatchSRD::HasSpeech() { return !DetectScreenReader().isEmpty() && FCurrentSRD->HasSpeech(); }
 
-bool TDispatchSRD::HasBraille()
-{
-    return !DetectScreenReader().isEmpty() && FCurrentSRD->HasBraille();
-}
+bool TDispatchSRD::HasBraille() { return !DetectScreenReader().isEmpty() && FCurrentSRD->HasBraille(); }
 
 bool TDispatchSRD::Output(const QString& S, bool Interrupt)
 {
@@ -93,15 +83,9 @@ bool TDispatchSRD::Braille(const QString& S)
     return !S.isEmpty() && !DetectScreenReader().isEmpty() && FCurrentSRD->Braille(S);
 }
 
-bool TDispatchSRD::IsSpeaking()
-{
-    return !DetectScreenReader().isEmpty() && FCurrentSRD->IsSpeaking();
-}
+bool TDispatchSRD::IsSpeaking() { return !DetectScreenReader().isEmpty() && FCurrentSRD->IsSpeaking(); }
 
-bool TDispatchSRD::Silence()
-{
-    return !DetectScreenReader().isEmpty() && FCurrentSRD->Silence();
-}
+bool TDispatchSRD::Silence() { return !DetectScreenReader().isEmpty() && FCurrentSRD->Silence(); }
 
 TDispatchSRD& ScreenReader()
 {

@@ -26,7 +26,8 @@ public:
 
 protected:
     TScreenReaderDriver(const QString& name, bool speech, bool braille)
-        : FName(name), FHasSpeech(speech), FHasBraille(braille) {}
+        : FName(name), FHasSpeech(speech), FHasBraille(braille)
+    { }
 
     // Speak, then Braille, both always; true when either was accepted.
     bool SprechenUndZeigen(const QString& S, bool Interrupt)

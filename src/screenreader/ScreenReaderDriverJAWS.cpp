@@ -18,10 +18,7 @@ TScreenReaderDriverJAWS::TScreenReaderDriverJAWS(const QString& AScreenReaderNam
     Connect();
 }
 
-TScreenReaderDriverJAWS::~TScreenReaderDriverJAWS()
-{
-    Disconnect();
-}
+TScreenReaderDriverJAWS::~TScreenReaderDriverJAWS() { Disconnect(); }
 
 void TScreenReaderDriverJAWS::Connect()
 {
@@ -30,8 +27,8 @@ void TScreenReaderDriverJAWS::Connect()
         FComGehalten = Com::Erfolgreich(Com::Initialisieren(Com::Modell::Apartment));
     if (!FController) {
         void* objekt = nullptr;
-        if (Com::Erfolgreich(Com::InstanzErzeugen(CLSID_JawsApi, nullptr, Com::CLSCTX_INPROC_SERVER,
-                                                  IJawsApi::Iid(), &objekt)))
+        if (Com::Erfolgreich(
+                Com::InstanzErzeugen(CLSID_JawsApi, nullptr, Com::CLSCTX_INPROC_SERVER, IJawsApi::Iid(), &objekt)))
             FController = static_cast<IJawsApi*>(objekt);
     }
 }
@@ -71,8 +68,8 @@ bool TScreenReaderDriverJAWS::Speak(const QString& S, bool Interrupt)
         return false;
     Com::AutomationBool ergebnis = Com::AutomationFalsch;
     const std::u16string text = S.toStdU16String();
-    const Com::HRESULT hr = FController->Sprechen(
-        text.c_str(), Interrupt ? Com::AutomationWahr : Com::AutomationFalsch, &ergebnis);
+    const Com::HRESULT hr =
+        FController->Sprechen(text.c_str(), Interrupt ? Com::AutomationWahr : Com::AutomationFalsch, &ergebnis);
     return AutomationAufrufGelungen(hr, ergebnis);
 }
 
@@ -89,17 +86,8 @@ bool TScreenReaderDriverJAWS::Braille(const QString& S)
     return AutomationAufrufGelungen(hr, ergebnis);
 }
 
-bool TScreenReaderDriverJAWS::IsSpeaking()
-{
-    return false;
-}
+bool TScreenReaderDriverJAWS::IsSpeaking() { return false; }
 
-bool TScreenReaderDriverJAWS::Silence()
-{
-    return FController && Com::Erfolgreich(FController->SpracheAnhalten());
-}
+bool TScreenReaderDriverJAWS::Silence() { return FController && Com::Erfolgreich(FController->SpracheAnhalten()); }
 
-bool TScreenReaderDriverJAWS::Output(const QString& S, bool Interrupt)
-{
-    return SprechenUndZeigen(S, Interrupt);
-}
+bool TScreenReaderDriverJAWS::Output(const QString& S, bool Interrupt) { return SprechenUndZeigen(S, Interrupt); }

@@ -5,8 +5,7 @@
 #include <string>
 
 namespace {
-template <class T>
-void Verbinden(Bibliothek::Handle bibliothek, const char* name, T& einsprung)
+template <class T> void Verbinden(Bibliothek::Handle bibliothek, const char* name, T& einsprung)
 {
     einsprung = reinterpret_cast<T>(Bibliothek::Einsprungpunkt(bibliothek, name));
 }
@@ -32,10 +31,7 @@ TScreenReaderDriverNVDA::TScreenReaderDriverNVDA(const QString& AScreenReaderNam
     }
 }
 
-TScreenReaderDriverNVDA::~TScreenReaderDriverNVDA()
-{
-    Bibliothek::Freigeben(FController);
-}
+TScreenReaderDriverNVDA::~TScreenReaderDriverNVDA() { Bibliothek::Freigeben(FController); }
 
 bool TScreenReaderDriverNVDA::Speak(const QString& S, bool Interrupt)
 {
@@ -44,30 +40,18 @@ bool TScreenReaderDriverNVDA::Speak(const QString& S, bool Interrupt)
     return MitText(nvdaController_speakText, S);
 }
 
-bool TScreenReaderDriverNVDA::Braille(const QString& S)
-{
-    return MitText(nvdaController_brailleMessage, S);
-}
+bool TScreenReaderDriverNVDA::Braille(const QString& S) { return MitText(nvdaController_brailleMessage, S); }
 
-bool TScreenReaderDriverNVDA::IsSpeaking()
-{
-    return false;
-}
+bool TScreenReaderDriverNVDA::IsSpeaking() { return false; }
 
-bool TScreenReaderDriverNVDA::Silence()
-{
-    return nvdaController_cancelSpeech && nvdaController_cancelSpeech() == 0;
-}
+bool TScreenReaderDriverNVDA::Silence() { return nvdaController_cancelSpeech && nvdaController_cancelSpeech() == 0; }
 
 bool TScreenReaderDriverNVDA::IsActive()
 {
     // The library is asked only when NVDA's window is there.
     return nvdaController_testIfRunning
-        && Plattform::FensterSuche().TopFensterVorhanden(QStringLiteral("wxWindowClassNR"), QStringLiteral("NVDA"))
-        && nvdaController_testIfRunning() == 0;
+           && Plattform::FensterSuche().TopFensterVorhanden(QStringLiteral("wxWindowClassNR"), QStringLiteral("NVDA"))
+           && nvdaController_testIfRunning() == 0;
 }
 
-bool TScreenReaderDriverNVDA::Output(const QString& S, bool Interrupt)
-{
-    return SprechenUndZeigen(S, Interrupt);
-}
+bool TScreenReaderDriverNVDA::Output(const QString& S, bool Interrupt) { return SprechenUndZeigen(S, Interrupt); }

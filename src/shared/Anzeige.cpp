@@ -58,14 +58,14 @@ QColor AlsQColor(TColor farbe)
     // text colour, so text never becomes invisible.
     const QPalette palette = QGuiApplication::palette();
     switch (farbe & 0xFF) {
-    case 1: return palette.color(QPalette::Window);          // desktop
-    case 5: return palette.color(QPalette::Base);            // window
+    case 1: return palette.color(QPalette::Window); // desktop
+    case 5: return palette.color(QPalette::Base);   // window
     case 13: return palette.color(QPalette::Highlight);
     case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);         // button face
+    case 15: return palette.color(QPalette::Button);          // button face
     case 17: return palette.color(QPalette::PlaceholderText); // grey text
     case 18: return palette.color(QPalette::ButtonText);
-    default: return palette.color(QPalette::Text);           // 8: window text
+    default: return palette.color(QPalette::Text); // 8: window text
     }
 }
 
@@ -144,10 +144,7 @@ int ControlHeightForFont(const QFont& font, const QWidget* control)
     return Layout::ControlHoehe(LabelGroesse(font, QStringLiteral("M")).height(), ControlArtVon(control));
 }
 
-int TextWidthForFont(const QFont& font, const QString& s)
-{
-    return LabelGroesse(font, s + u' ').width();
-}
+int TextWidthForFont(const QFont& font, const QString& s) { return LabelGroesse(font, s + u' ').width(); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -174,10 +171,10 @@ Behandlung BehandlungVon(const QWidget* w)
         return Behandlung::Keine;
     if (qobject_cast<const QAbstractButton*>(w))
         return Behandlung::NurSchrift;
-    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w)
-        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w)
-        || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStatusBar*>(w)
-        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QGroupBox*>(w)
+        || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w))
         return Behandlung::Voll;
     return Behandlung::Keine;
 }
@@ -211,19 +208,13 @@ void SchriftartZuweisen(QWidget* fenster, const TSchrift& schrift, TColor farbe)
             w->setFont(font);
             FarbenSetzen(w, hintergrund, text);
             break;
-        case Behandlung::NurSchrift:
-            w->setFont(font);
-            break;
-        case Behandlung::Keine:
-            break;
+        case Behandlung::NurSchrift: w->setFont(font); break;
+        case Behandlung::Keine: break;
         }
     }
 }
 
-void SchriftartZuweisen(QWidget* fenster)
-{
-    SchriftartZuweisen(fenster, AnzeigeSchrift(), AnzeigeFarbe());
-}
+void SchriftartZuweisen(QWidget* fenster) { SchriftartZuweisen(fenster, AnzeigeSchrift(), AnzeigeFarbe()); }
 
 void SchalterEinrichten(QWidget* fenster, int knopfBreite)
 {
@@ -272,8 +263,7 @@ class RahmenFilter : public QObject {
 public:
     RahmenFilter(QWidget* fenster, std::function<void()> einrichten)
         : QObject(fenster), FFenster(fenster), FEinrichten(std::move(einrichten))
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override

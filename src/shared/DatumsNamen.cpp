@@ -95,18 +95,28 @@ QString DatumFormatieren(const QString& format, const QDate& datum)
                 ++anzahl;
             const int tagIndex = datum.dayOfWeek() % 7; // Sunday -> 0
             if (k == QLatin1Char('d')) {
-                if (anzahl == 1) r += QString::number(datum.day());
-                else if (anzahl == 2) r += QStringLiteral("%1").arg(datum.day(), 2, 10, QLatin1Char('0'));
-                else if (anzahl == 3) r += n.KurzeTage[tagIndex];
-                else r += n.LangeTage[tagIndex];
+                if (anzahl == 1)
+                    r += QString::number(datum.day());
+                else if (anzahl == 2)
+                    r += QStringLiteral("%1").arg(datum.day(), 2, 10, QLatin1Char('0'));
+                else if (anzahl == 3)
+                    r += n.KurzeTage[tagIndex];
+                else
+                    r += n.LangeTage[tagIndex];
             } else if (k == QLatin1Char('m')) {
-                if (anzahl == 1) r += QString::number(datum.month());
-                else if (anzahl == 2) r += QStringLiteral("%1").arg(datum.month(), 2, 10, QLatin1Char('0'));
-                else if (anzahl == 3) r += n.KurzeMonate[datum.month() - 1];
-                else r += n.LangeMonate[datum.month() - 1];
+                if (anzahl == 1)
+                    r += QString::number(datum.month());
+                else if (anzahl == 2)
+                    r += QStringLiteral("%1").arg(datum.month(), 2, 10, QLatin1Char('0'));
+                else if (anzahl == 3)
+                    r += n.KurzeMonate[datum.month() - 1];
+                else
+                    r += n.LangeMonate[datum.month() - 1];
             } else {
-                if (anzahl <= 2) r += QStringLiteral("%1").arg(datum.year() % 100, 2, 10, QLatin1Char('0'));
-                else r += QString::number(datum.year());
+                if (anzahl <= 2)
+                    r += QStringLiteral("%1").arg(datum.year() % 100, 2, 10, QLatin1Char('0'));
+                else
+                    r += QString::number(datum.year());
             }
             i += anzahl;
             continue;

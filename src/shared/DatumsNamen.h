@@ -10,10 +10,10 @@
 namespace DatumsNamen {
 
 struct Namen {
-    std::array<QString, 7> KurzeTage;     // Sunday first
+    std::array<QString, 7> KurzeTage; // Sunday first
     std::array<QString, 12> KurzeMonate;
     std::array<QString, 12> LangeMonate;
-    std::array<QString, 7> LangeTage;     // Sunday first
+    std::array<QString, 7> LangeTage; // Sunday first
 };
 
 // The names in use. Until Laden() runs they are those of German (Germany).

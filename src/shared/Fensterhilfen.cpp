@@ -34,11 +34,10 @@ void X11NachVorne(QWidget* fenster)
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_STACK_MODE, &oben);
 
     const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
     const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (atom && bildschirm) {
-        xcb_client_message_event_t ereignis {};
+        xcb_client_message_event_t ereignis{};
         ereignis.response_type = XCB_CLIENT_MESSAGE;
         ereignis.format = 32;
         ereignis.window = id;
@@ -54,7 +53,7 @@ void X11NachVorne(QWidget* fenster)
     xcb_flush(c);
 }
 #else
-void X11NachVorne(QWidget*) {}
+void X11NachVorne(QWidget*) { }
 #endif
 } // namespace
 
@@ -92,8 +91,8 @@ bool ForceForegroundWindow(QWidget* fenster)
     return fenster->isActiveWindow();
 }
 
-int ShellExecuteFile(QWidget*, const QString& fileName, const QString& params, const QString& dir,
-                     const QString& verb, int)
+int ShellExecuteFile(QWidget*, const QString& fileName, const QString& params, const QString& dir, const QString& verb,
+                     int)
 {
     if (verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0 && !verb.isEmpty())
         return 31;
@@ -107,8 +106,8 @@ int ShellExecuteFile(QWidget*, const QString& fileName, const QString& params, c
     if (info.isFile() && info.isExecutable()) {
         // An argument list, never a command line for a shell.
         const QStringList argumente = QProcess::splitCommand(params);
-        const bool ok = QProcess::startDetached(info.absoluteFilePath(), argumente,
-                                                dir.isEmpty() ? info.absolutePath() : dir);
+        const bool ok =
+            QProcess::startDetached(info.absoluteFilePath(), argumente, dir.isEmpty() ? info.absolutePath() : dir);
         return ok ? 42 : 31;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? 42 : 31;

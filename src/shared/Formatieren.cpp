@@ -64,8 +64,8 @@ QString Format(const QString& muster, std::initializer_list<Arg> argumente)
             continue;
         }
         // %1.2f and %1.4f
-        if (f == QLatin1Char('1') && i + 4 < n && muster.at(i + 2) == QLatin1Char('.')
-            && muster.at(i + 3).isDigit() && muster.at(i + 4) == QLatin1Char('f') && naechstes < args.size()) {
+        if (f == QLatin1Char('1') && i + 4 < n && muster.at(i + 2) == QLatin1Char('.') && muster.at(i + 3).isDigit()
+            && muster.at(i + 4) == QLatin1Char('f') && naechstes < args.size()) {
             ergebnis += Festkomma(args[naechstes++].AlsReal(), muster.at(i + 3).digitValue());
             i += 4;
             continue;
@@ -79,8 +79,8 @@ QString GanzzahlGruppiert(long long zahl)
 {
     const bool negativ = zahl < 0;
     // Work on the unsigned magnitude so the smallest value does not overflow.
-    unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(zahl)
-                                        : static_cast<unsigned long long>(zahl);
+    unsigned long long betrag =
+        negativ ? 0ULL - static_cast<unsigned long long>(zahl) : static_cast<unsigned long long>(zahl);
     const QString ziffern = QString::number(betrag);
     QString s;
     const qsizetype len = ziffern.size();
@@ -131,8 +131,8 @@ QString Festkomma(long double zahl, int stellen)
         faktor *= 10;
     const long long skaliert = RundenGerade(zahl * faktor);
     const bool negativ = skaliert < 0;
-    const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(skaliert)
-                                              : static_cast<unsigned long long>(skaliert);
+    const unsigned long long betrag =
+        negativ ? 0ULL - static_cast<unsigned long long>(skaliert) : static_cast<unsigned long long>(skaliert);
     QString ziffern = QString::number(betrag);
     if (stellen > 0) {
         while (ziffern.size() <= stellen)

@@ -10,14 +10,14 @@ namespace Formatieren {
 // One argument of a pattern: a text for %s, a whole number for %d, a real for %1.2f / %1.4f.
 class Arg {
 public:
-    Arg(const QString& s) : FText(s), FArt(ArtText) {}
-    Arg(const char* s) : FText(QString::fromUtf8(s)), FArt(ArtText) {}
-    Arg(int n) : FGanz(n), FArt(ArtGanz) {}
-    Arg(long n) : FGanz(n), FArt(ArtGanz) {}
-    Arg(long long n) : FGanz(n), FArt(ArtGanz) {}
-    Arg(unsigned n) : FGanz(n), FArt(ArtGanz) {}
-    Arg(double d) : FReal(d), FArt(ArtReal) {}
-    Arg(long double d) : FReal(d), FArt(ArtReal) {}
+    Arg(const QString& s) : FText(s), FArt(ArtText) { }
+    Arg(const char* s) : FText(QString::fromUtf8(s)), FArt(ArtText) { }
+    Arg(int n) : FGanz(n), FArt(ArtGanz) { }
+    Arg(long n) : FGanz(n), FArt(ArtGanz) { }
+    Arg(long long n) : FGanz(n), FArt(ArtGanz) { }
+    Arg(unsigned n) : FGanz(n), FArt(ArtGanz) { }
+    Arg(double d) : FReal(d), FArt(ArtReal) { }
+    Arg(long double d) : FReal(d), FArt(ArtReal) { }
 
     QString AlsText() const;
     long long AlsGanz() const;

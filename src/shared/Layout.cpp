@@ -16,10 +16,7 @@ int ControlZuschlag(ControlArt art)
     return 0;
 }
 
-int ControlHoehe(int zeilenHoehe, ControlArt art)
-{
-    return zeilenHoehe + ControlZuschlag(art);
-}
+int ControlHoehe(int zeilenHoehe, ControlArt art) { return zeilenHoehe + ControlZuschlag(art); }
 
 QPoint FensterZentrieren(QSize bildschirm, QSize fenster)
 {
@@ -29,10 +26,7 @@ QPoint FensterZentrieren(QSize bildschirm, QSize fenster)
     return QPoint(std::max(links, 0), std::max(top, 0));
 }
 
-int KleinerDialogBreite(int knopfBreite, int titelBreite)
-{
-    return std::max(5 * knopfBreite, titelBreite + 2 * Rand);
-}
+int KleinerDialogBreite(int knopfBreite, int titelBreite) { return std::max(5 * knopfBreite, titelBreite + 2 * Rand); }
 
 TKnopfReihe ZweiKnoepfeVerteilen(int clientBreite, int knopfBreite)
 {
@@ -42,10 +36,7 @@ TKnopfReihe ZweiKnoepfeVerteilen(int clientBreite, int knopfBreite)
     return reihe;
 }
 
-int MittigAuf(int feldTop, int feldHoehe, int hoehe)
-{
-    return feldTop + (feldHoehe - hoehe) / 2;
-}
+int MittigAuf(int feldTop, int feldHoehe, int hoehe) { return feldTop + (feldHoehe - hoehe) / 2; }
 
 THintergrundLayout HintergrundLayout(int knopfBreite, int knopfHoehe, int zeilenHoehe, int rand)
 {

@@ -33,8 +33,7 @@ QListWidget* THintergrundForm::ListBox1() const { return ui->ListBox1; }
 QPushButton* THintergrundForm::Button1() const { return ui->Button1; }
 QPushButton* THintergrundForm::Button2() const { return ui->Button2; }
 
-void THintergrundForm::CaptionZuweisen(const QString& caption, const QString& btn1Caption,
-                                       const QString& btn2Caption)
+void THintergrundForm::CaptionZuweisen(const QString& caption, const QString& btn1Caption, const QString& btn2Caption)
 {
     setWindowTitle(caption);
     ui->Button1->setText(btn1Caption);
@@ -77,25 +76,13 @@ void THintergrundForm::SchalterEinrichten()
     FensterEinrichten();
 }
 
-void THintergrundForm::FensterEinrichten()
-{
-    ::FensterEinrichten(this);
-}
+void THintergrundForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
-TColor THintergrundForm::HintergrundFarbe() const
-{
-    return Hintergrund::Farbe(HintergrundNr());
-}
+TColor THintergrundForm::HintergrundFarbe() const { return Hintergrund::Farbe(HintergrundNr()); }
 
-int THintergrundForm::HintergrundNr() const
-{
-    return ui->ListBox1->currentRow();
-}
+int THintergrundForm::HintergrundNr() const { return ui->ListBox1->currentRow(); }
 
-void THintergrundForm::SetHintergrundNr(int nr)
-{
-    ui->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr));
-}
+void THintergrundForm::SetHintergrundNr(int nr) { ui->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr)); }
 
 void THintergrundForm::SetBtnWidth(int breite)
 {

@@ -35,7 +35,7 @@ public:
     int BtnWidth() const { return FBtnWidth; }
     void SetBtnWidth(int breite); // lays the dialog out again
     int Rand() const { return FRand; }
-    void SetRand(int rand);       // lays the dialog out again
+    void SetRand(int rand); // lays the dialog out again
 
     QListWidget* ListBox1() const;
     QPushButton* Button1() const;

@@ -6,10 +6,7 @@ constexpr QChar Prozent = u'%';
 constexpr QChar CR = u'\r';
 constexpr QChar LF = u'\n';
 
-bool IstZiffer(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // One walk over the text by the mark rule. ohne receives the characters outside marks,
 // anzahl the error marks of kind 1-3; either may be null.
@@ -79,11 +76,20 @@ int AnschlagWert(QChar zeichen)
     if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
         return 1;
     switch (c) {
-    case u'\t': case u'\r': case u' ': case u'#': case u'+': case u',': case u'-': case u'.':
-    case u'<': case u'\u00DF': case u'\u00E4': case u'\u00F6': case u'\u00FC':
-        return 1;
-    default:
-        return 2;
+    case u'\t':
+    case u'\r':
+    case u' ':
+    case u'#':
+    case u'+':
+    case u',':
+    case u'-':
+    case u'.':
+    case u'<':
+    case u'\u00DF':
+    case u'\u00E4':
+    case u'\u00F6':
+    case u'\u00FC': return 1;
+    default: return 2;
     }
 }
 

@@ -21,16 +21,16 @@ struct TastenName {
 };
 
 // Filled by TexteFuellen() at start-up; read-only afterwards.
-extern std::array<QString, 2> EinAusTexte;            // [false]=Aus, [true]=Ein
-extern std::array<QString, 2> SuchstringMeldungen;    // [search began at start/end]
-extern std::array<QString, 2> SchreibTastenTexte;     // [clock timer running]
+extern std::array<QString, 2> EinAusTexte;               // [false]=Aus, [true]=Ein
+extern std::array<QString, 2> SuchstringMeldungen;       // [search began at start/end]
+extern std::array<QString, 2> SchreibTastenTexte;        // [clock timer running]
 extern std::array<QString, 2> AenderungenSpeichernTexte; // [SpeichernUnterS]
-extern std::array<TastenName, 4> TastenNamen;         // backspace, blank, CR, tab
+extern std::array<TastenName, 4> TastenNamen;            // backspace, blank, CR, tab
 extern std::array<QString, 3> DateiArtTexte;
-extern std::array<QString, 2> VergleichEndeTexte;     // [VergleichenS]
-extern std::array<QString, 2> MarkenEntfernenFragen;  // [menu tag: 0 comments, 1 errors]
-extern std::array<QString, 2> MarkenEntferntMeldungen;// [menu tag]
-extern std::array<QString, 6> ErgebnisTexte;          // index 1..5; element 0 is unused and empty
+extern std::array<QString, 2> VergleichEndeTexte;      // [VergleichenS]
+extern std::array<QString, 2> MarkenEntfernenFragen;   // [menu tag: 0 comments, 1 errors]
+extern std::array<QString, 2> MarkenEntferntMeldungen; // [menu tag]
+extern std::array<QString, 6> ErgebnisTexte;           // index 1..5; element 0 is unused and empty
 extern std::array<QString, 4> TextEndeMeldungen;
 extern std::array<QString, 3> VergleichTastenTexte;
 

@@ -64,19 +64,13 @@ QString ZeilenMitCrLf(const QString& s)
 
 // Only a regular file (or a link to one) is a document: opening a named pipe waits for a
 // writer, and a device such as /dev/zero never ends, so reading it would fill the memory.
-bool IstDatei(const QString& fileName)
-{
-    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
-}
+bool IstDatei(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
 
 bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 } // namespace
 
-QString OrdnerTeil(const QString& pfad)
-{
-    return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
-}
+QString OrdnerTeil(const QString& pfad) { return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1); }
 
 QString DateiNamenTeil(const QString& pfad) { return pfad.mid(OrdnerTeil(pfad).size()); }
 
@@ -215,7 +209,8 @@ QString MakeTempFileName(const QString& prefix, quint32 unique)
     QString vorsilbe = prefix.left(3);
     vorsilbe.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (unique != 0)
-        return GetTempDirectory() + vorsilbe + QString::number(unique & 0xFFFF, 16).toUpper() + QLatin1StringView(".TMP");
+        return GetTempDirectory() + vorsilbe + QString::number(unique & 0xFFFF, 16).toUpper()
+               + QLatin1StringView(".TMP");
     // QTemporaryFile creates the file with O_EXCL and mode 0600, so nobody can slip in a
     // file or a link under the chosen name.
     QTemporaryFile datei(GetTempDirectory() + vorsilbe + QLatin1StringView("XXXXXX.TMP"));

@@ -35,15 +35,14 @@ void LoadTextFile(const QString& fileName, QString& text);
 // UTF-16 LE with their marks, RTF in the given font. Written to a temporary file beside the
 // target and renamed over it, so a failed save leaves the old file as it was; throws
 // DateiFehler on failure.
-void SaveTextFile(const QString& fileName, const QString& text, quint8 format,
-                  const RtfSchrift* schrift = nullptr);
+void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift = nullptr);
 
 // The text search of a rich edit: the first occurrence of muster at or after start within
 // laenge positions (-1: to the end), or -1. A line break (CR LF, CR or LF) counts as one
 // position, the CR of the editor's text. ganzesWort wants no letter, digit or "_" on
 // either side of the hit.
-int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein,
-               bool ganzesWort, int laenge = -1);
+int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein, bool ganzesWort,
+               int laenge = -1);
 
 // The system's temporary folder, with a trailing "/".
 QString GetTempDirectory();

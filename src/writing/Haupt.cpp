@@ -36,8 +36,8 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-const QString SpeichernFilter = QStringLiteral(
-    "Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|");
+const QString SpeichernFilter =
+    QStringLiteral("Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|");
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
@@ -130,7 +130,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         {ui->MenuEinstellungenEingabetaste, &TForm1::MenuEinstellungenEingabetasteClick},
     };
     for (const auto& [aktion, methode] : befehle)
-        connect(aktion, &QAction::triggered, this, [this, m = methode] { Befehl::Ausfuehren(this, [&] { (this->*m)(); }); });
+        connect(aktion, &QAction::triggered, this,
+                [this, m = methode] { Befehl::Ausfuehren(this, [&] { (this->*m)(); }); });
 
     // The save dialog of the typed text: RTF first.
     DialogSpeichern.Filter = SpeichernFilter;
@@ -206,8 +207,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 {
     // FormCloseQuery: a modified text is offered for saving; Cancel or a failed save keeps
     // the window open.
-    if (!Befehl::SchliessenErlaubt(this, [this] { return AenderungenSpeichernAbfragen(); },
-                                   [this] { return DateiSpeichern(); })) {
+    if (!Befehl::SchliessenErlaubt(
+            this, [this] { return AenderungenSpeichernAbfragen(); }, [this] { return DateiSpeichern(); })) {
         e->ignore();
         return;
     }
@@ -286,25 +287,23 @@ void TForm1::SetTabulator(bool wert)
     RichEdit->setTabChangesFocus(!wert);
 }
 
-void TForm1::MenuEinstellungenKorrekturClick() {} // the check mark turns over by itself
-void TForm1::MenuEinstellungenSoundsClick() {}
+void TForm1::MenuEinstellungenKorrekturClick() { } // the check mark turns over by itself
+void TForm1::MenuEinstellungenSoundsClick() { }
 void TForm1::MenuEinstellungenTabulatorClick() { SetTabulator(ui->MenuEinstellungenTabulator->isChecked()); }
 
 void TForm1::MenuEinstellungenZeitClick()
 {
     const QString vorgabe = QString::number(FLauf.EndSek() / 60);
-    const QString antwort = Plattform::Dialoge()
-                                .Eingabe(this, ResConst::Text(65157), ResConst::Text(65158), vorgabe)
-                                .value_or(vorgabe);
+    const QString antwort =
+        Plattform::Dialoge().Eingabe(this, ResConst::Text(65157), ResConst::Text(65158), vorgabe).value_or(vorgabe);
     SetSek(1, Formatieren::DreiStellenLesen(antwort));
 }
 
 void TForm1::MenuEinstellungenEingabetasteClick()
 {
     const QString vorgabe = QString::number(FLauf.MaxEingabeNum());
-    const QString antwort = Plattform::Dialoge()
-                                .Eingabe(this, ResConst::Text(65110), ResConst::Text(65111), vorgabe)
-                                .value_or(vorgabe);
+    const QString antwort =
+        Plattform::Dialoge().Eingabe(this, ResConst::Text(65110), ResConst::Text(65111), vorgabe).value_or(vorgabe);
     SetMaxEingabeNum(Formatieren::DreiStellenLesen(antwort));
 }
 
@@ -438,8 +437,7 @@ void TForm1::SoundAbspielen(const QString& dateiName)
     // A sound that cannot be played never leaves a run half begun or half stopped.
     try {
         Plattform::Klang().Abspielen(pfad);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -617,8 +615,7 @@ QString EndungErsetzen(const QString& pfad, const QString& endung)
 }
 
 // Runs the function and then puts the focus back, also when the function raised an error.
-template <typename F>
-void MitFokusZurueck(TForm1* fenster, F&& f)
+template <typename F> void MitFokusZurueck(TForm1* fenster, F&& f)
 {
     const BeimVerlassen zurueck([fenster] { fenster->SetActiveControl(); });
     f();
@@ -857,8 +854,9 @@ void TForm1::TextKorrigieren()
 {
     if (!VergleichForm)
         return;
-    const bool korrekturDatei = !KorFileName.isEmpty()
-                                || QFileInfo(FFileName).suffix().compare(QStringLiteral("KOR"), Qt::CaseInsensitive) == 0;
+    const bool korrekturDatei =
+        !KorFileName.isEmpty()
+        || QFileInfo(FFileName).suffix().compare(QStringLiteral("KOR"), Qt::CaseInsensitive) == 0;
     if (ui->MenuDateiSpeichern->isEnabled() && korrekturDatei) {
         if (Plattform::Dialoge().Frage(this, ResConst::Text(65153)) != Antwort::Ja)
             return;

@@ -6,7 +6,7 @@ MenueZustand MenueZustandBerechnen(const MenueEingaben& e)
     const bool k = e.Korrektur;
     const bool t = e.HatText;
     const bool s = e.HatAuswahl;
-    const bool ansehen = !r || k; // viewing commands: outside a run, or with corrections
+    const bool ansehen = !r || k;   // viewing commands: outside a run, or with corrections
     const bool bearbeiten = r && k; // editing commands: only during a run with corrections
 
     MenueZustand m;

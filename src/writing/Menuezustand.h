@@ -3,8 +3,8 @@
 // state and the editor: one table for the begin and stop of a run and for every change
 // of the text or the selection.
 struct MenueEingaben {
-    bool Laeuft = false;       // the clock runs (at the begin of a run: as if it did)
-    bool Korrektur = true;     // corrections allowed
+    bool Laeuft = false;   // the clock runs (at the begin of a run: as if it did)
+    bool Korrektur = true; // corrections allowed
     bool HatText = false;
     bool HatAuswahl = false;
     bool KannRueckgaengig = false;

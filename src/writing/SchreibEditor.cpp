@@ -92,4 +92,4 @@ void TSchreibEditor::inputMethodEvent(QInputMethodEvent* e)
 
 bool TSchreibEditor::canInsertFromMimeData(const QMimeData*) const { return false; }
 
-void TSchreibEditor::insertFromMimeData(const QMimeData*) {}
+void TSchreibEditor::insertFromMimeData(const QMimeData*) { }

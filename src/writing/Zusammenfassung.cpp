@@ -37,4 +37,3 @@ QStringList ZusammenfassungZeilen(const LaufErgebnis& lauf)
         Format(ResConst::Text(65151), {GanzzahlGruppiert(BruttoProMinute(lauf.Bruttoanschlaege, d))}),
     };
 }
-

@@ -26,5 +26,3 @@ long long BruttoProMinute(long long brutto, long long dauerSek);
 // Date, activation time, writing time, corrections, duration, gross keystrokes and gross
 // keystrokes per minute, in this order.
 QStringList ZusammenfassungZeilen(const LaufErgebnis& lauf);
-
-

@@ -14,8 +14,7 @@
 
 namespace {
 
-template <typename T>
-T* Neu(QWidget* eltern, const char* name)
+template <typename T> T* Neu(QWidget* eltern, const char* name)
 {
     T* w = new T(eltern);
     w->setObjectName(QString::fromLatin1(name));
@@ -108,7 +107,8 @@ private slots:
         QVERIFY(rtf.Fett && rtf.Kursiv && !rtf.Unterstrichen && rtf.Durchgestrichen);
         QCOMPARE(rtf.Farbe, quint32(0x000080)); // navy as 0xRRGGBB
         s.Farbe = Farben::clWindowText;
-        QCOMPARE(AlsRtfSchrift(s).Farbe, Farben::AlsRrGgBb(AlsTColor(QGuiApplication::palette().color(QPalette::Text))));
+        QCOMPARE(AlsRtfSchrift(s).Farbe,
+                 Farben::AlsRrGgBb(AlsTColor(QGuiApplication::palette().color(QPalette::Text))));
 
         const RtfSchrift alt = AnzeigeRtfSchrift();
         const QByteArray vorher = TextZuRtf(QStringLiteral("Text"), &alt);
@@ -143,7 +143,8 @@ private slots:
         }
         QVERIFY(ControlHeightForFont(AlsQFont(GrosseSchrift())) > ControlHeightForFont(AlsQFont(TSchrift())));
         const QFont font = AlsQFont(TSchrift());
-        QVERIFY(TextWidthForFont(font, QStringLiteral("Abbrechen")) > TextWidthForFont(font, QStringLiteral("Abbreche")));
+        QVERIFY(TextWidthForFont(font, QStringLiteral("Abbrechen"))
+                > TextWidthForFont(font, QStringLiteral("Abbreche")));
         QLabel abbrechen(QStringLiteral("Abbrechen "));
         abbrechen.setFont(font);
         abbrechen.adjustSize();

@@ -12,21 +12,36 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("leer") << "" << "";
-        QTest::newRow("ohne Marken") << "Haus und Hof" << "Haus und Hof";
-        QTest::newRow("Fehlermarke zwischen Wörtern") << "Haus %2%Baum" << "Haus Baum";
-        QTest::newRow("Kommentar über zwei Zeilen") << "A%0 ein\r\nKommentar%B" << "AB";
-        QTest::newRow("leerer Kommentar") << "ab%0%cd" << "abcd";
-        QTest::newRow("doppeltes Prozent, zweites öffnet") << "x%%1%y" << "x%y";
-        QTest::newRow("Marke, Ziffer, Prozent am Ende") << "a%1%2%" << "a2%";
-        QTest::newRow("zwei Marken hintereinander") << "a%1%%3%b" << "ab";
-        QTest::newRow("Prozent mit Leerzeichen") << "50% mehr" << "50% mehr";
-        QTest::newRow("Prozent am Ende") << "50%" << "50%";
-        QTest::newRow("nie geschlossen") << "ab%7cd\r\nef" << "ab";
-        QTest::newRow("Ziffern 4 bis 9 öffnen auch") << "a%9x%b" << "ab";
-        QTest::newRow("CR LF wird CR") << "a\r\nb" << "a\rb";
-        QTest::newRow("einzelnes CR und LF bleiben") << "a\nb\rc\n\r" << "a\nb\rc\n\r";
-        QTest::newRow("Zeilenumbruch in Marke zählt nicht") << "a%1\r\n%b" << "ab";
+        QTest::newRow("leer") << ""
+                              << "";
+        QTest::newRow("ohne Marken") << "Haus und Hof"
+                                     << "Haus und Hof";
+        QTest::newRow("Fehlermarke zwischen Wörtern") << "Haus %2%Baum"
+                                                      << "Haus Baum";
+        QTest::newRow("Kommentar über zwei Zeilen") << "A%0 ein\r\nKommentar%B"
+                                                    << "AB";
+        QTest::newRow("leerer Kommentar") << "ab%0%cd"
+                                          << "abcd";
+        QTest::newRow("doppeltes Prozent, zweites öffnet") << "x%%1%y"
+                                                           << "x%y";
+        QTest::newRow("Marke, Ziffer, Prozent am Ende") << "a%1%2%"
+                                                        << "a2%";
+        QTest::newRow("zwei Marken hintereinander") << "a%1%%3%b"
+                                                    << "ab";
+        QTest::newRow("Prozent mit Leerzeichen") << "50% mehr"
+                                                 << "50% mehr";
+        QTest::newRow("Prozent am Ende") << "50%"
+                                         << "50%";
+        QTest::newRow("nie geschlossen") << "ab%7cd\r\nef"
+                                         << "ab";
+        QTest::newRow("Ziffern 4 bis 9 öffnen auch") << "a%9x%b"
+                                                     << "ab";
+        QTest::newRow("CR LF wird CR") << "a\r\nb"
+                                       << "a\rb";
+        QTest::newRow("einzelnes CR und LF bleiben") << "a\nb\rc\n\r"
+                                                     << "a\nb\rc\n\r";
+        QTest::newRow("Zeilenumbruch in Marke zählt nicht") << "a%1\r\n%b"
+                                                            << "ab";
     }
     void textOhneMarken()
     {
@@ -89,7 +104,8 @@ private slots:
         const QString text = QStringLiteral("Der %1%Hund\r\n%0ein\r\nKommentar%bellt.\r\n");
         QCOMPARE(TextOhneMarken(text), QStringLiteral("Der Hund\rbellt.\r"));
         QCOMPARE(AnschlaegeZaehlen(TextOhneMarken(text)), 17);
-        QCOMPARE(AnschlaegeZaehlen(text), AnschlaegeZaehlen(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))));
+        QCOMPARE(AnschlaegeZaehlen(text),
+                 AnschlaegeZaehlen(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))));
     }
 };
 

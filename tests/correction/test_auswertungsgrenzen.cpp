@@ -89,7 +89,8 @@ private slots:
         g.SetFehlerprozentObergrenze(FpOberAusHundertstel(qRound64(obergrenze * 100)));
         const long double p = std::strtold(fehlerprozent.toLatin1().constData(), nullptr);
         QCOMPARE(g.ErgebnisStufeBerechnen(netto, p), stufe);
-        QCOMPARE(ResConst::ErgebnisTexte[stufe], stufe == 5 ? QStringLiteral("Nicht bewertet") : QStringLiteral("Positiv"));
+        QCOMPARE(ResConst::ErgebnisTexte[stufe],
+                 stufe == 5 ? QStringLiteral("Nicht bewertet") : QStringLiteral("Positiv"));
     }
 
     void hundertstelUeberlebenSpeichernUndLaden()
@@ -111,17 +112,29 @@ private slots:
         QTest::addColumn<QString>("alt");
         QTest::addColumn<QString>("wert");
         QTest::addColumn<QString>("neu");
-        QTest::newRow("net limit") << "&Nettoanschlags-Untergrenze pro Minute = 0..." << "160"
+        QTest::newRow("net limit") << "&Nettoanschlags-Untergrenze pro Minute = 0..."
+                                   << "160"
                                    << "&Nettoanschlags-Untergrenze pro Minute = 160...";
         QTest::newRow("upper limit") << "&Fehlerprozent-Obergrenze = 0,0..." << WertText(0.8L)
                                      << "&Fehlerprozent-Obergrenze = 0,80...";
-        QTest::newRow("rewritten again") << "Abzug von Anschlägen bei Fehlermarke &1 = 25..." << "0"
+        QTest::newRow("rewritten again") << "Abzug von Anschlägen bei Fehlermarke &1 = 25..."
+                                         << "0"
                                          << "Abzug von Anschlägen bei Fehlermarke &1 = 0...";
-        QTest::newRow("empty") << "" << "5" << "5...";
-        QTest::newRow("blanks only") << "   " << "5" << "5...";
-        QTest::newRow("one word") << "Wert" << "7" << "7...";
-        QTest::newRow("trailing blanks") << "a = 1  " << "2" << "a = 2...";
-        QTest::newRow("tab belongs to word") << "a =\t1" << "2" << "a 2...";
+        QTest::newRow("empty") << ""
+                               << "5"
+                               << "5...";
+        QTest::newRow("blanks only") << "   "
+                                     << "5"
+                                     << "5...";
+        QTest::newRow("one word") << "Wert"
+                                  << "7"
+                                  << "7...";
+        QTest::newRow("trailing blanks") << "a = 1  "
+                                         << "2"
+                                         << "a = 2...";
+        QTest::newRow("tab belongs to word") << "a =\t1"
+                                             << "2"
+                                             << "a 2...";
     }
 
     void beschriftung()

@@ -100,8 +100,10 @@ private slots:
         QCOMPARE(label("LabelRe2"), QStringLiteral("Original - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
 
         // The buttons carry their captions from the message table.
-        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonVerglFort"))->text(), QStringLiteral("Vergl. forts."));
-        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonAutoBeg"))->text(), QStringLiteral("Autom. beginnen"));
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonVerglFort"))->text(),
+                 QStringLiteral("Vergl. forts."));
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("ButtonAutoBeg"))->text(),
+                 QStringLiteral("Autom. beginnen"));
     }
 
     void statusZeile_data()
@@ -109,11 +111,16 @@ private slots:
         QTest::addColumn<QString>("korrektur");
         QTest::addColumn<QString>("vorlage");
         QTest::addColumn<int>("fall"); // 0 open corrected text, 1 open template, 2 compare
-        QTest::newRow("both empty") << "" << "" << 0;
-        QTest::newRow("only template") << "" << "Vorlage" << 0;
-        QTest::newRow("blanks and breaks only") << " \r \r" << "Vorlage" << 0;
-        QTest::newRow("no template") << "Text" << " \r" << 1;
-        QTest::newRow("both") << "Text" << "Vorlage" << 2;
+        QTest::newRow("both empty") << ""
+                                    << "" << 0;
+        QTest::newRow("only template") << ""
+                                       << "Vorlage" << 0;
+        QTest::newRow("blanks and breaks only") << " \r \r"
+                                                << "Vorlage" << 0;
+        QTest::newRow("no template") << "Text"
+                                     << " \r" << 1;
+        QTest::newRow("both") << "Text"
+                              << "Vorlage" << 2;
     }
 
     void statusZeile()
@@ -125,17 +132,16 @@ private slots:
         RichEdit::TextSetzen(f->RichEdit2, vorlage);
         zeigen();
         const QString erwartet =
-            fall == 0 ? QStringLiteral("%1=Korrektur-Datei öffnen").arg(kuerzel(item("MenuDateienKorrekturOeffnen")))
-            : fall == 1
-                ? QStringLiteral("%1=Vorlagen-Datei öffnen").arg(kuerzel(item("MenuDateienVorlageOeffnen")))
-                : QStringLiteral("%1=Vergleichen fortsetzen; %2=Von vorne vergleichen")
-                      .arg(kuerzel(item("MenuAktionFortsetzen")), kuerzel(item("MenuAktionNeuBeginnen")));
+            fall == 0   ? QStringLiteral("%1=Korrektur-Datei öffnen").arg(kuerzel(item("MenuDateienKorrekturOeffnen")))
+            : fall == 1 ? QStringLiteral("%1=Vorlagen-Datei öffnen").arg(kuerzel(item("MenuDateienVorlageOeffnen")))
+                        : QStringLiteral("%1=Vergleichen fortsetzen; %2=Von vorne vergleichen")
+                              .arg(kuerzel(item("MenuAktionFortsetzen")), kuerzel(item("MenuAktionNeuBeginnen")));
         QCOMPARE(statusText(), erwartet);
         // The comparison commands need both texts; blank text counts as empty for them and
         // for the evaluation, but not for select all, find and print.
         const bool vergleichbar = fall == 2;
-        for (const char* n : {"MenuAktionAutomStarten", "MenuAktionAutomFortsetzen", "MenuAktionNeuBeginnen",
-                              "MenuAktionFortsetzen"})
+        for (const char* n :
+             {"MenuAktionAutomStarten", "MenuAktionAutomFortsetzen", "MenuAktionNeuBeginnen", "MenuAktionFortsetzen"})
             QCOMPARE(item(n)->isEnabled(), vergleichbar);
         for (const char* n : {"ButtonVerglBeg", "ButtonVerglFort", "ButtonAutoBeg", "ButtonAutoFort"})
             QCOMPARE(f->findChild<QPushButton*>(QLatin1String(n))->isEnabled(), vergleichbar);
@@ -157,10 +163,10 @@ private slots:
         QVERIFY(item("MenuBearbeitenEinfuegen")->isEnabled());
         QVERIFY(item("MenuFensterKorrektur")->isChecked());
         fokus(f->RichEdit2);
-        for (const char* n : {"MenuEinfuegenMarke1", "MenuEinfuegenMarke2", "MenuEinfuegenMarke3",
-                              "MenuEinfuegenMarke0", "MenuBearbeitenLoeschen", "MenuBearbeitenAusschneiden",
-                              "MenuBearbeitenEinfuegen", "RePopupEinfuegen", "MenuBearbeitenErsetzen",
-                              "MenuBearbeitenRueckgaengig", "MenuBearbeitenFehlerMarkenEntfernen"})
+        for (const char* n :
+             {"MenuEinfuegenMarke1", "MenuEinfuegenMarke2", "MenuEinfuegenMarke3", "MenuEinfuegenMarke0",
+              "MenuBearbeitenLoeschen", "MenuBearbeitenAusschneiden", "MenuBearbeitenEinfuegen", "RePopupEinfuegen",
+              "MenuBearbeitenErsetzen", "MenuBearbeitenRueckgaengig", "MenuBearbeitenFehlerMarkenEntfernen"})
             QVERIFY2(!item(n)->isEnabled(), n);
         QVERIFY(item("MenuFensterVorlage")->isChecked());
         QVERIFY(!item("MenuFensterKorrektur")->isChecked());
@@ -378,8 +384,8 @@ private slots:
             dialoge->SpeichernWahlen.enqueue(DateiWahl{ziel, 1});
         item("MenuDateienBeenden")->trigger();
         QCOMPARE(f->isVisible(), offen);
-        QCOMPARE(dialoge->Fragen, geaendert ? QStringList{QStringLiteral("Änderungen im \"Dokument\" speichern?")}
-                                            : QStringList{});
+        QCOMPARE(dialoge->Fragen,
+                 geaendert ? QStringList{QStringLiteral("Änderungen im \"Dokument\" speichern?")} : QStringList{});
         QCOMPARE(dialoge->SpeichernAufrufe.size(), speichernDialoge);
         if (speichernDialoge) {
             QCOMPARE(dialoge->SpeichernAufrufe[0].DateiName, ordner.filePath(QStringLiteral("Dokument.KOR")));
@@ -415,10 +421,13 @@ private slots:
 
     void bewertungsWerteInDenMenues()
     {
-        QCOMPARE(item("MenuEinstNettoUnter")->text(), QStringLiteral("&Nettoanschlags-Untergrenze pro Minute = 160..."));
+        QCOMPARE(item("MenuEinstNettoUnter")->text(),
+                 QStringLiteral("&Nettoanschlags-Untergrenze pro Minute = 160..."));
         QCOMPARE(item("MenuEinstFpOber")->text(), QStringLiteral("&Fehlerprozent-Obergrenze = 0,80..."));
-        QCOMPARE(item("MenuEinstF1Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &1 = 25..."));
-        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 0..."));
+        QCOMPARE(item("MenuEinstF1Zeichenabzug")->text(),
+                 QStringLiteral("Abzug von Anschlägen bei Fehlermarke &1 = 25..."));
+        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(),
+                 QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 0..."));
         f->SetNettoanschlagsUntergrenze(-3);
         f->SetFehlerprozentObergrenze(0.01L);
         f->SetFehler2Zeichenabzug(-1);
@@ -426,16 +435,21 @@ private slots:
         QCOMPARE(f->NettoanschlagsUntergrenze(), 0);
         QCOMPARE(item("MenuEinstNettoUnter")->text(), QStringLiteral("&Nettoanschlags-Untergrenze pro Minute = 0..."));
         QCOMPARE(item("MenuEinstFpOber")->text(), QStringLiteral("&Fehlerprozent-Obergrenze = 0,05..."));
-        QCOMPARE(item("MenuEinstF2Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &2 = 0..."));
+        QCOMPARE(item("MenuEinstF2Zeichenabzug")->text(),
+                 QStringLiteral("Abzug von Anschlägen bei Fehlermarke &2 = 0..."));
         QCOMPARE(f->Fehler3Zeichenabzug(), 999);
-        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(), QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 999..."));
+        QCOMPARE(item("MenuEinstF3Zeichenabzug")->text(),
+                 QStringLiteral("Abzug von Anschlägen bei Fehlermarke &3 = 999..."));
         // A hand-over keeps the values.
         uebergeben(QStringLiteral("x"));
         QCOMPARE(f->Fehler3Zeichenabzug(), 999);
         QCOMPARE(f->ErgebnisStufeBerechnen(0, 0.0L), 1);
     }
 
-    static QString daten(const char* name) { return QStringLiteral(BREVANTOLIN_TESTDATA "/correction/") + QLatin1String(name); }
+    static QString daten(const char* name)
+    {
+        return QStringLiteral(BREVANTOLIN_TESTDATA "/correction/") + QLatin1String(name);
+    }
 
     void korrekturOeffnen()
     {
@@ -530,7 +544,10 @@ private slots:
         QTest::newRow("KOR is ANSI") << 1 << QByteArray("a\xe4?\r\nb\r\n");
         QTest::newRow("RTF") << 2 << QByteArray("{\\rtf1");
         QTest::newRow("TXT is ANSI") << 3 << QByteArray("a\xe4?\r\nb\r\n");
-        QTest::newRow("Unicode") << 4 << QByteArray("\xff\xfe" "a\0\xe4\0", 6);
+        QTest::newRow("Unicode") << 4
+                                 << QByteArray("\xff\xfe"
+                                               "a\0\xe4\0",
+                                               6);
     }
 
     void speicherFormate()
@@ -617,20 +634,32 @@ private slots:
     void alleEintraegeMitKuerzel()
     {
         // Every item the window names is there with its shortcut, also those whose work comes later.
-        const std::pair<const char*, const char*> kuerzel[] = {
-            {"MenuDateienVorlageOeffnen", "Ctrl+O"}, {"MenuDateienKorrekturOeffnen", "Ctrl+K"},
-            {"MenuDateienProtokolldateiOeffnen", "Ctrl+L"}, {"MenuDateienSpeichern", "Ctrl+S"},
-            {"MenuDateienSpeichernUnter", "Ctrl+U"}, {"MenuDateienDrucken", "Ctrl+P"},
-            {"MenuDateienBeenden", "Ctrl+F4"}, {"MenuBearbeitenSuchen", "Ctrl+F"},
-            {"MenuBearbeitenWeitersuchen", "F3"}, {"MenuBearbeitenErsetzen", "Ctrl+H"},
-            {"MenuBearbeitenWeiterersetzen", "F10"}, {"MenuBearbeitenRueckgaengig", "Ctrl+Z"},
-            {"MenuBearbeitenAllesMarkieren", "Ctrl+A"}, {"MenuBearbeitenKopieren", "Ctrl+C"},
-            {"MenuBearbeitenAusschneiden", "Ctrl+X"}, {"MenuBearbeitenEinfuegen", "Ctrl+V"},
-            {"MenuAktionAutomStarten", "F4"}, {"MenuAktionAutomFortsetzen", "F8"},
-            {"MenuAktionNeuBeginnen", "Ctrl+N"}, {"MenuAktionFortsetzen", "Ctrl+W"},
-            {"MenuAktionSchreibProtokoll", "Ctrl+E"}, {"MenuEinfuegenMarke1", "Ctrl+1"},
-            {"MenuEinfuegenMarke0", "Ctrl+0"}, {"MenuFensterWechseln", "F6"},
-            {"MenuFensterWechseln2", "Ctrl+Tab"}, {"MenuHilfeHilfe", "F1"}};
+        const std::pair<const char*, const char*> kuerzel[] = {{"MenuDateienVorlageOeffnen", "Ctrl+O"},
+                                                               {"MenuDateienKorrekturOeffnen", "Ctrl+K"},
+                                                               {"MenuDateienProtokolldateiOeffnen", "Ctrl+L"},
+                                                               {"MenuDateienSpeichern", "Ctrl+S"},
+                                                               {"MenuDateienSpeichernUnter", "Ctrl+U"},
+                                                               {"MenuDateienDrucken", "Ctrl+P"},
+                                                               {"MenuDateienBeenden", "Ctrl+F4"},
+                                                               {"MenuBearbeitenSuchen", "Ctrl+F"},
+                                                               {"MenuBearbeitenWeitersuchen", "F3"},
+                                                               {"MenuBearbeitenErsetzen", "Ctrl+H"},
+                                                               {"MenuBearbeitenWeiterersetzen", "F10"},
+                                                               {"MenuBearbeitenRueckgaengig", "Ctrl+Z"},
+                                                               {"MenuBearbeitenAllesMarkieren", "Ctrl+A"},
+                                                               {"MenuBearbeitenKopieren", "Ctrl+C"},
+                                                               {"MenuBearbeitenAusschneiden", "Ctrl+X"},
+                                                               {"MenuBearbeitenEinfuegen", "Ctrl+V"},
+                                                               {"MenuAktionAutomStarten", "F4"},
+                                                               {"MenuAktionAutomFortsetzen", "F8"},
+                                                               {"MenuAktionNeuBeginnen", "Ctrl+N"},
+                                                               {"MenuAktionFortsetzen", "Ctrl+W"},
+                                                               {"MenuAktionSchreibProtokoll", "Ctrl+E"},
+                                                               {"MenuEinfuegenMarke1", "Ctrl+1"},
+                                                               {"MenuEinfuegenMarke0", "Ctrl+0"},
+                                                               {"MenuFensterWechseln", "F6"},
+                                                               {"MenuFensterWechseln2", "Ctrl+Tab"},
+                                                               {"MenuHilfeHilfe", "F1"}};
         for (const auto& [name, taste] : kuerzel) {
             QCOMPARE(item(name)->shortcut(), QKeySequence(QLatin1String(taste)));
             QVERIFY2(f->actions().contains(item(name)), name);

@@ -9,6 +9,7 @@ inline QStringList TastenLog(const QString& tasten, const QList<int>& ms)
 {
     QStringList log;
     for (qsizetype i = 1; i < tasten.size(); ++i)
-        log << QStringLiteral("\"%1-%2\" %3").arg(QString(tasten[i - 1]), QString(tasten[i]), QString::number(ms.value(i - 1, 1)));
+        log << QStringLiteral("\"%1-%2\" %3")
+                   .arg(QString(tasten[i - 1]), QString(tasten[i]), QString::number(ms.value(i - 1, 1)));
     return log;
 }

@@ -62,7 +62,8 @@ private slots:
         QTest::newRow("keine Zeile") << QStringLiteral("a") << QList<int>{} << 10 << QStringList{} << QStringList{}
                                      << QStringList{} << QList<int>{1, 1, 1, 1};
         QTest::newRow("ein Paar") << QStringLiteral("ab") << QList<int>{100} << 10
-                                  << QStringList{QStringLiteral("\"a-b\"  100")} << QStringList{QStringLiteral("ab  100")}
+                                  << QStringList{QStringLiteral("\"a-b\"  100")}
+                                  << QStringList{QStringLiteral("ab  100")}
                                   << QStringList{QStringLiteral("Block_1/(1):  100")} << QList<int>{8, 5, 15, 1};
         QTest::newRow("ohne Eingabetaste ein Block")
             << QStringLiteral("xyz") << QList<int>{7, 1000} << 10
@@ -71,8 +72,7 @@ private slots:
             << QList<int>{8, 6, 15, 1};
         QTest::newRow("zwei Eingabetasten, Block 1: Block mit 0")
             << QStringLiteral("a\r\rb") << QList<int>{10, 20, 30} << 1
-            << QStringList{QStringLiteral("\"a-[Eingabe]\"          10"),
-                           QStringLiteral("\"[Eingabe]-[Eingabe]\"  20"),
+            << QStringList{QStringLiteral("\"a-[Eingabe]\"          10"), QStringLiteral("\"[Eingabe]-[Eingabe]\"  20"),
                            QStringLiteral("\"[Eingabe]-b\"          30")}
             << QStringList{QStringLiteral("a  0"), QStringLiteral("b  0")}
             << QStringList{QStringLiteral("Block_1/(1):  10"), QStringLiteral("Block_2/(1):   0")}
@@ -121,8 +121,8 @@ private slots:
         const ProtokollListen l = Analysiert(tasten, QList<int>(tasten.size(), 10), block);
         QTEST(l.BlockNumBreite, "breite");
         QTEST(int(l.Bloecke.size()), "anzahl");
-        const QString erste = QStringLiteral("Block_") + QString(l.BlockNumBreite - 1, QLatin1Char('0')) +
-                              QStringLiteral("1/");
+        const QString erste =
+            QStringLiteral("Block_") + QString(l.BlockNumBreite - 1, QLatin1Char('0')) + QStringLiteral("1/");
         QVERIFY2(l.Bloecke.constFirst().startsWith(erste), qPrintable(l.Bloecke.constFirst()));
         for (const QString& z : l.Bloecke)
             QCOMPARE(z.size(), l.Bloecke.constFirst().size());
@@ -161,8 +161,8 @@ private slots:
         QTest::newRow("999") << QList<int>{999, 999} << QStringLiteral("999");
         QTest::newRow("1.000") << QList<int>{1000, 1000} << QStringLiteral("1.000");
         QTest::newRow("1.234.567") << QList<int>{1234567, 1234567} << QStringLiteral("1.234.567");
-        QTest::newRow("Summe ueber 32 Bit") << QList<int>{2000000000, 2000000000, 2000000000}
-                                            << QStringLiteral("2.000.000.000");
+        QTest::newRow("Summe ueber 32 Bit")
+            << QList<int>{2000000000, 2000000000, 2000000000} << QStringLiteral("2.000.000.000");
     }
 
     void durchschnitt()
@@ -178,10 +178,9 @@ private slots:
     void durchschnittBeispiel()
     {
         const ProtokollListen l = Analysiert(Beispiel, BeispielMs, 10);
-        QCOMPARE(DurchschnittZeilen(l, 10),
-                 (QStringList{QStringLiteral("Durchschnitt Tasten in MS: 191"),
-                              QStringLiteral("Durchschnitt Wörter in MS: 40"),
-                              QStringLiteral("Durchschnitt Blöcke/(10) in MS: 0")}));
+        QCOMPARE(DurchschnittZeilen(l, 10), (QStringList{QStringLiteral("Durchschnitt Tasten in MS: 191"),
+                                                         QStringLiteral("Durchschnitt Wörter in MS: 40"),
+                                                         QStringLiteral("Durchschnitt Blöcke/(10) in MS: 0")}));
     }
 
     void auswertungSelStart_data()
@@ -217,9 +216,8 @@ private slots:
         QTest::newRow("Tasten alpha auf")
             << int(sortTaAlAuf)
             << QStringList{"\"[Eingabe]-d\"", "\"[Leer]-c\"", "\"a-b\"", "\"b-[Leer]\"", "\"c-[Eingabe]\""};
-        QTest::newRow("Tasten alpha ab")
-            << int(sortTaAlAb)
-            << QStringList{"\"c-[Eingabe]\"", "\"b-[Leer]\"", "\"a-b\"", "\"[Leer]-c\"", "\"[Eingabe]-d\""};
+        QTest::newRow("Tasten alpha ab") << int(
+            sortTaAlAb) << QStringList{"\"c-[Eingabe]\"", "\"b-[Leer]\"", "\"a-b\"", "\"[Leer]-c\"", "\"[Eingabe]-d\""};
         QTest::newRow("Tasten ms auf") << int(sortTaMsAuf) << QStringList{"95", "120", "130", "210", "400"};
         QTest::newRow("Tasten ms ab") << int(sortTaMsAb) << QStringList{"400", "210", "130", "120", "95"};
         QTest::newRow("Tasten unsortiert")
@@ -269,8 +267,7 @@ private slots:
 
     void bloeckeNachNummer()
     {
-        const ProtokollListen l =
-            Analysiert(QStringLiteral("a\rb\rc\rd\re\rf\rg\rh\ri\rj\rk"), QList<int>(21, 10), 1);
+        const ProtokollListen l = Analysiert(QStringLiteral("a\rb\rc\rd\re\rf\rg\rh\ri\rj\rk"), QList<int>(21, 10), 1);
         QCOMPARE(l.BlockNumBreite, 2);
         const QCollator c = ProtokollCollator();
         const QStringList auf = AnsichtBilden(l, sortBlAlAuf, c);

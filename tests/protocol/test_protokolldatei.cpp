@@ -41,9 +41,9 @@ private slots:
 
     void speichernUndLaden()
     {
-        const QString text = ProtokollTextBilden(QStringLiteral("Prüfung März"),
-                                                 QStringLiteral("Datum: Mo., 5. Juni 2023\rSchreibdauer: 2 Min. und 3 Sek."),
-                                                 Tasten);
+        const QString text =
+            ProtokollTextBilden(QStringLiteral("Prüfung März"),
+                                QStringLiteral("Datum: Mo., 5. Juni 2023\rSchreibdauer: 2 Min. und 3 Sek."), Tasten);
         const QString name = Pfad(QStringLiteral("rund.PRO"));
         ProtokollDateiSchreiben(name, text, sfProtokoll, nullptr);
         QCOMPARE(QFileInfo(name).size(), text.size() + 4);
@@ -66,10 +66,14 @@ private slots:
         const QByteArray klar = "\xE4\x80\r\n" + s + "\r\n" + s + "\r\n\"a-b\"  1\r\n";
         QByteArray pro = klar;
         pro.replace("\x80", "?"); // the euro sign has no byte of its own in a protocol file
-        QTest::newRow("Protokoll") << int(sfProtokoll) << QByteArray("\x03" "BV1") + BytesVerschluesseln(pro, ProtokollVersatz);
+        QTest::newRow("Protokoll") << int(sfProtokoll)
+                                   << QByteArray("\x03"
+                                                 "BV1")
+                                          + BytesVerschluesseln(pro, ProtokollVersatz);
         QTest::newRow("ANSI") << int(sfAnsi) << klar;
         QByteArray utf16("\xFF\xFE");
-        const QString t = QStringLiteral("ä€\r\n") + sep + QStringLiteral("\r\n") + sep + QStringLiteral("\r\n\"a-b\"  1\r\n");
+        const QString t =
+            QStringLiteral("ä€\r\n") + sep + QStringLiteral("\r\n") + sep + QStringLiteral("\r\n\"a-b\"  1\r\n");
         for (QChar c : t)
             utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
         QTest::newRow("Unicode") << int(sfUnicode) << utf16;
@@ -80,7 +84,8 @@ private slots:
     {
         QFETCH(int, format);
         const QString name = Pfad(QStringLiteral("export%1").arg(format));
-        ProtokollDateiSchreiben(name, ProtokollTextBilden(QStringLiteral("ä€"), QString(), {QStringLiteral("\"a-b\"  1")}),
+        ProtokollDateiSchreiben(name,
+                                ProtokollTextBilden(QStringLiteral("ä€"), QString(), {QStringLiteral("\"a-b\"  1")}),
                                 format, nullptr);
         QTEST(Lesen(name), "bytes");
     }
@@ -111,15 +116,22 @@ private slots:
         QTest::addColumn<QStringList>("infos");
         QTest::addColumn<QStringList>("tasten");
         const QByteArray sep(30, '_');
-        QTest::newRow("nur Kennung") << QByteArray("\x03" "BV1") << int(sfProtokoll) << QString() << QStringList()
-                                     << QStringList();
+        QTest::newRow("nur Kennung") << QByteArray("\x03"
+                                                   "BV1")
+                                     << int(sfProtokoll) << QString() << QStringList() << QStringList();
         QTest::newRow("leeres Protokoll")
-            << QByteArray("\x03" "BV1") + BytesVerschluesseln("\r\n" + sep + "\r\n" + sep + "\r\n", ProtokollVersatz)
+            << QByteArray("\x03"
+                          "BV1")
+                   + BytesVerschluesseln("\r\n" + sep + "\r\n" + sep + "\r\n", ProtokollVersatz)
             << int(sfProtokoll) << QString() << QStringList() << QStringList();
-        QTest::newRow("kuerzer als die Kennung") << QByteArray("abc") << int(sfAnsi) << QStringLiteral("abc")
-                                                 << QStringList() << QStringList();
-        QTest::newRow("Kennung klein geschrieben") << QByteArray("\x03" "bv1xyz") << int(sfAnsi)
-                                                   << QStringLiteral("\x03" "bv1xyz") << QStringList() << QStringList();
+        QTest::newRow("kuerzer als die Kennung")
+            << QByteArray("abc") << int(sfAnsi) << QStringLiteral("abc") << QStringList() << QStringList();
+        QTest::newRow("Kennung klein geschrieben") << QByteArray("\x03"
+                                                                 "bv1xyz")
+                                                   << int(sfAnsi)
+                                                   << QStringLiteral("\x03"
+                                                                     "bv1xyz")
+                                                   << QStringList() << QStringList();
         QTest::newRow("Text ohne Trennlinie")
             << QByteArray("Titel\r\nzweite\r\ndritte\r\n\"a-b\" 5\r\n") << int(sfAnsi) << QStringLiteral("Titel")
             << QStringList{QStringLiteral("dritte"), QStringLiteral("\"a-b\" 5")} << QStringList();
@@ -127,8 +139,9 @@ private slots:
             << QByteArray("Titel\nwort 12\n") << int(sfAnsi) << QStringLiteral("Titel") << QStringList()
             << QStringList{QStringLiteral("wort 12")};
         QTest::newRow("Tastenzeilen pruefen")
-            << QByteArray("T\r\n" + sep + "\r\nI\r\n" + sep + "\r\n\"a-b\"   120\r\n\"a-b\" 0\r\n\"a-b\" x\r\n"
-                          "a b 3\r\n\r\n  \"[Leer]-c\"  7  \r\n")
+            << QByteArray("T\r\n" + sep + "\r\nI\r\n" + sep
+                          + "\r\n\"a-b\"   120\r\n\"a-b\" 0\r\n\"a-b\" x\r\n"
+                            "a b 3\r\n\r\n  \"[Leer]-c\"  7  \r\n")
             << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
             << QStringList{QStringLiteral("\"a-b\" 120"), QStringLiteral("\"[Leer]-c\" 7")};
         QTest::newRow("UTF-8 ist Text") << QByteArray("\xEF\xBB\xBFTitel \xC3\xA4\r\n") << int(sfAnsi)
@@ -136,7 +149,9 @@ private slots:
         QTest::newRow("UTF-16 ist Text") << QByteArray("\xFF\xFET\0i\0\r\0\n\0", 10) << int(sfAnsi)
                                          << QStringLiteral("Ti") << QStringList() << QStringList();
         QTest::newRow("abgeschnittenes Protokoll")
-            << QByteArray("\x03" "BV1") + BytesVerschluesseln("Titel\r\n" + sep.left(12), ProtokollVersatz)
+            << QByteArray("\x03"
+                          "BV1")
+                   + BytesVerschluesseln("Titel\r\n" + sep.left(12), ProtokollVersatz)
             << int(sfProtokoll) << QStringLiteral("Titel") << QStringList() << QStringList();
     }
 
@@ -216,7 +231,9 @@ private slots:
     void zuGrosseDatei()
     {
         // Refused before anything is read, a protocol file as any other file.
-        for (const QByteArray& kopf : {QByteArray("\x03" "BV1"), QByteArray("Text")}) {
+        for (const QByteArray& kopf : {QByteArray("\x03"
+                                                  "BV1"),
+                                       QByteArray("Text")}) {
             const QString name = Pfad(QStringLiteral("gross"));
             Schreiben(name, kopf);
             QVERIFY(QFile::resize(name, MaxTextDateiGroesse + 1)); // sparse: costs no disk space

@@ -158,10 +158,10 @@ private slots:
         QTest::addColumn<int>("antwort");
         QTest::addColumn<QString>("frage");
         QTest::addColumn<bool>("sichtbar");
-        QTest::newRow("im, Abbrechen bleibt offen") << true << int(Antwort::Abbrechen)
-                                                   << QStringLiteral("Änderungen im \"Protokoll\" speichern?") << true;
-        QTest::newRow("im, Nein schliesst") << true << int(Antwort::Nein)
-                                           << QStringLiteral("Änderungen im \"Protokoll\" speichern?") << false;
+        QTest::newRow("im, Abbrechen bleibt offen")
+            << true << int(Antwort::Abbrechen) << QStringLiteral("Änderungen im \"Protokoll\" speichern?") << true;
+        QTest::newRow("im, Nein schliesst")
+            << true << int(Antwort::Nein) << QStringLiteral("Änderungen im \"Protokoll\" speichern?") << false;
         QTest::newRow("Ja mit abgebrochenem Speichern bleibt offen")
             << true << int(Antwort::Ja) << QStringLiteral("Änderungen im \"Protokoll\" speichern?") << true;
         QTest::newRow("ohne Aenderung keine Frage") << false << int(Antwort::Ja) << QString() << false;
@@ -200,7 +200,8 @@ private slots:
         QVERIFY(!f.MenuProtokolldateiSpeichern->isEnabled());
         QVERIFY(!f.SpeichernUnterS);
         QCOMPARE(f.windowTitle(), QStringLiteral("lauf.PRO - Schreibergebnis-Protokoll"));
-        QVERIFY(DateiInhalt(name).startsWith("\x03" "BV1"));
+        QVERIFY(DateiInhalt(name).startsWith("\x03"
+                                             "BV1"));
 
         TProtokollForm g;
         g.SetSortieren(sortTaUnv);
@@ -274,7 +275,8 @@ private slots:
         d.OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
         d.Antworten.enqueue(Antwort::Nein);
         f.MenuProtokolldateiOeffnenClick(nullptr);
-        QCOMPARE(d.Meldungen, QStringList{QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(fehlt)});
+        QCOMPARE(d.Meldungen,
+                 QStringList{QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(fehlt)});
         QVERIFY(!f.ProtokollGeladenS);
         QCOMPARE(f.FileName(), QStringLiteral("/tmp/F/Protokoll"));
         QCOMPARE(f.TastenListe(), tasten);

@@ -37,16 +37,10 @@ EXPORT std::int32_t nvdaController_brailleMessage(const char16_t* text)
 }
 #endif
 #ifndef FEHLT_cancelSpeech
-EXPORT std::int32_t nvdaController_cancelSpeech()
-{
-    return Aufruf("cancelSpeech", gCancel);
-}
+EXPORT std::int32_t nvdaController_cancelSpeech() { return Aufruf("cancelSpeech", gCancel); }
 #endif
 #ifndef FEHLT_testIfRunning
-EXPORT std::int32_t nvdaController_testIfRunning()
-{
-    return Aufruf("testIfRunning", gRunning);
-}
+EXPORT std::int32_t nvdaController_testIfRunning() { return Aufruf("testIfRunning", gRunning); }
 #endif
 
 EXPORT void FakeNvda_Ergebnisse(std::int32_t speak, std::int32_t braille, std::int32_t cancel, std::int32_t running)
@@ -65,17 +59,8 @@ EXPORT void FakeNvda_Zuruecksetzen()
     gLetzteBraille.clear();
 }
 
-EXPORT const char* FakeNvda_Protokoll()
-{
-    return gProtokoll.c_str();
-}
+EXPORT const char* FakeNvda_Protokoll() { return gProtokoll.c_str(); }
 
-EXPORT const char16_t* FakeNvda_LetzterText()
-{
-    return gLetzterText.c_str();
-}
+EXPORT const char16_t* FakeNvda_LetzterText() { return gLetzterText.c_str(); }
 
-EXPORT const char16_t* FakeNvda_LetzteBraille()
-{
-    return gLetzteBraille.c_str();
-}
+EXPORT const char16_t* FakeNvda_LetzteBraille() { return gLetzteBraille.c_str(); }

@@ -8,7 +8,7 @@
 
 class NvdaSteuerung {
 public:
-    NvdaSteuerung() : FHandle(dlopen(TScreenReaderDriverNVDA::BibliotheksName, RTLD_NOW | RTLD_NOLOAD)) {}
+    NvdaSteuerung() : FHandle(dlopen(TScreenReaderDriverNVDA::BibliotheksName, RTLD_NOW | RTLD_NOLOAD)) { }
     ~NvdaSteuerung()
     {
         if (FHandle)
@@ -32,8 +32,7 @@ public:
     QString LetzteBraille() { return QString::fromUtf16(Funktion<const char16_t* (*)()>("FakeNvda_LetzteBraille")()); }
 
 private:
-    template <class F>
-    F Funktion(const char* name)
+    template <class F> F Funktion(const char* name)
     {
         void* adresse = FHandle ? dlsym(FHandle, name) : nullptr;
         if (!adresse)

@@ -5,15 +5,9 @@
 #include <QTest>
 #include <stdexcept>
 
-FakeFensterSuche::FakeFensterSuche()
-{
-    Plattform::FensterSucheSetzen(this);
-}
+FakeFensterSuche::FakeFensterSuche() { Plattform::FensterSucheSetzen(this); }
 
-FakeFensterSuche::~FakeFensterSuche()
-{
-    Plattform::FensterSucheSetzen(nullptr);
-}
+FakeFensterSuche::~FakeFensterSuche() { Plattform::FensterSucheSetzen(nullptr); }
 
 bool FakeFensterSuche::TopFensterVorhanden(const QString& klasse, const std::optional<QString>& titel)
 {
@@ -49,8 +43,7 @@ public:
     ~FakeJawsObjekt() override { --Z->Lebend; }
 
     Com::HRESULT Methode1() override { return Com::E_NOTIMPL; }
-    Com::HRESULT Sprechen(Com::AutomationString text, Com::AutomationBool flush,
-                          Com::AutomationBool* ergebnis) override
+    Com::HRESULT Sprechen(Com::AutomationString text, Com::AutomationBool flush, Com::AutomationBool* ergebnis) override
     {
         Z->Reihenfolge.append(QStringLiteral("Sprechen"));
         Z->Gesprochen.append(QString::fromUtf16(text));

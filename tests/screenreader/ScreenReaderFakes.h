@@ -41,9 +41,9 @@ public:
         Com::AutomationBool FunktionAntwort = Com::AutomationWahr;
         Com::HRESULT AnhaltenErgebnis = Com::S_OK;
         // What happened.
-        QStringList Gesprochen;  // texts in order
+        QStringList Gesprochen; // texts in order
         QList<Com::AutomationBool> Flush;
-        QStringList Funktionen;  // function calls in order
+        QStringList Funktionen; // function calls in order
         int Anhalten = 0;
         int Erzeugt = 0;         // objects created
         int Lebend = 0;          // objects not yet released

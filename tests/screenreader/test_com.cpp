@@ -24,16 +24,14 @@ const QUuid KlassenId{0xAAAAAAAA, 0xBBBB, 0xCCCC, 0xDD, 0xDD, 0xEE, 0xEE, 0xEE, 
 const QUuid AndereIid{0x99999999, 0x9999, 0x9999, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99};
 int gLebend = 0;
 
-template <int N>
-class TestObjekt : public Objekt<ITestSchnittstelle> {
+template <int N> class TestObjekt : public Objekt<ITestSchnittstelle> {
 public:
     TestObjekt() { ++gLebend; }
     ~TestObjekt() override { --gLebend; }
     int Wert() override { return N; }
 };
 
-template <int N>
-HRESULT Erzeugen(const QUuid& iid, void** objekt)
+template <int N> HRESULT Erzeugen(const QUuid& iid, void** objekt)
 {
     auto* neu = new TestObjekt<N>;
     const HRESULT hr = neu->QueryInterface(iid, objekt);
@@ -104,16 +102,16 @@ private slots:
         QTest::addColumn<QUuid>("iid");
         QTest::addColumn<HRESULT>("erwartet");
         const QUuid iid = ITestSchnittstelle::Iid();
-        QTest::newRow("nicht initialisiert") << false << KlassenId << false << quint32(CLSCTX_INPROC_SERVER) << iid
-                                             << CO_E_NOTINITIALIZED;
-        QTest::newRow("unbekannte Klasse") << true << AndereIid << false << quint32(CLSCTX_INPROC_SERVER) << iid
-                                           << REGDB_E_CLASSNOTREG;
+        QTest::newRow("nicht initialisiert")
+            << false << KlassenId << false << quint32(CLSCTX_INPROC_SERVER) << iid << CO_E_NOTINITIALIZED;
+        QTest::newRow("unbekannte Klasse")
+            << true << AndereIid << false << quint32(CLSCTX_INPROC_SERVER) << iid << REGDB_E_CLASSNOTREG;
         QTest::newRow("Aggregation") << true << KlassenId << true << quint32(CLSCTX_INPROC_SERVER) << iid
                                      << CLASS_E_NOAGGREGATION;
-        QTest::newRow("nur lokaler Server") << true << KlassenId << false << quint32(CLSCTX_LOCAL_SERVER) << iid
-                                            << REGDB_E_CLASSNOTREG;
-        QTest::newRow("fremde Schnittstelle") << true << KlassenId << false << quint32(CLSCTX_INPROC_SERVER)
-                                              << AndereIid << E_NOINTERFACE;
+        QTest::newRow("nur lokaler Server")
+            << true << KlassenId << false << quint32(CLSCTX_LOCAL_SERVER) << iid << REGDB_E_CLASSNOTREG;
+        QTest::newRow("fremde Schnittstelle")
+            << true << KlassenId << false << quint32(CLSCTX_INPROC_SERVER) << AndereIid << E_NOINTERFACE;
     }
     void erzeugenFehler()
     {
@@ -160,7 +158,8 @@ private slots:
         Initialisieren(Modell::Apartment);
         const auto wert = [] {
             void* roh = nullptr;
-            if (!Erfolgreich(InstanzErzeugen(KlassenId, nullptr, CLSCTX_INPROC_SERVER, ITestSchnittstelle::Iid(), &roh)))
+            if (!Erfolgreich(
+                    InstanzErzeugen(KlassenId, nullptr, CLSCTX_INPROC_SERVER, ITestSchnittstelle::Iid(), &roh)))
                 return -1;
             auto* objekt = static_cast<ITestSchnittstelle*>(roh);
             const int w = objekt->Wert();

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(fenster.AnzahlAufrufe(Jaws), jawsBlicke);
         QCOMPARE(fenster.AnzahlAufrufe(Nvda), nvdaBlicke);
         QCOMPARE(nvda.Protokoll(), nvdaAufrufe);
-        QCOMPARE(jaws->Gesprochen, name == QLatin1String("JAWS") ? QStringList{QStringLiteral("Korrektur")} : QStringList());
+        QCOMPARE(jaws->Gesprochen,
+                 name == QLatin1String("JAWS") ? QStringList{QStringLiteral("Korrektur")} : QStringList());
         if (name == QLatin1String("JAWS"))
             QCOMPARE(jaws->Funktionen, QStringList{QStringLiteral("BrailleString(\"Korrektur\")")});
         else

@@ -82,11 +82,11 @@ private slots:
         QTest::newRow("Klasse ohne Titel") << "JFWUI2" << ohne << true;
         QTest::newRow("leerer Titel") << "JFWUI2" << std::optional<QString>(QString()) << true;
         QTest::newRow("falscher Titel") << "JFWUI2" << std::optional<QString>(QStringLiteral("NVDA")) << false;
-        QTest::newRow("im Rahmen, UTF-8-Titel") << "wxWindowClassNR" << std::optional<QString>(QStringLiteral("NVDA"))
-                                                << true;
+        QTest::newRow("im Rahmen, UTF-8-Titel")
+            << "wxWindowClassNR" << std::optional<QString>(QStringLiteral("NVDA")) << true;
         QTest::newRow("Latin-1-Titel") << "wxWindowClassNR" << std::optional<QString>(QStringLiteral("Über")) << true;
-        QTest::newRow("Gross/klein zaehlt") << "wxWindowClassNR" << std::optional<QString>(QStringLiteral("nvda"))
-                                            << false;
+        QTest::newRow("Gross/klein zaehlt")
+            << "wxWindowClassNR" << std::optional<QString>(QStringLiteral("nvda")) << false;
         QTest::newRow("Instanzname ist keine Klasse") << "instanz" << ohne << false;
         QTest::newRow("unbekannt") << "Unbekannt" << ohne << false;
     }

@@ -7,10 +7,7 @@
 using namespace Com;
 
 namespace {
-TScreenReaderDriverJAWS* NeuerTreiber()
-{
-    return new TScreenReaderDriverJAWS(QStringLiteral("JAWS"), true, true);
-}
+TScreenReaderDriverJAWS* NeuerTreiber() { return new TScreenReaderDriverJAWS(QStringLiteral("JAWS"), true, true); }
 } // namespace
 
 class TestJaws : public QObject {
@@ -154,13 +151,18 @@ private slots:
         QTest::addColumn<HRESULT>("ergebnis");
         QTest::addColumn<AutomationBool>("antwort");
         QTest::addColumn<bool>("erwartet");
-        QTest::newRow("einfach") << "Vorlage" << "BrailleString(\"Vorlage\")" << S_OK << AutomationWahr << true;
-        QTest::newRow("Anfuehrungszeichen") << "Er sagte \"Ja\"\"" << "BrailleString(\"Er sagte 'Ja''\")" << S_OK
-                                            << AutomationWahr << true;
-        QTest::newRow("Klammern bleiben") << "f(\")" << "BrailleString(\"f(')\")" << S_OK << AutomationWahr << true;
-        QTest::newRow("Antwort falsch") << "x" << "BrailleString(\"x\")" << S_OK << AutomationFalsch << false;
-        QTest::newRow("Aufruf scheitert") << "x" << "BrailleString(\"x\")" << E_FAIL << AutomationWahr << false;
-        QTest::newRow("leer") << "" << "" << S_OK << AutomationWahr << false;
+        QTest::newRow("einfach") << "Vorlage"
+                                 << "BrailleString(\"Vorlage\")" << S_OK << AutomationWahr << true;
+        QTest::newRow("Anfuehrungszeichen") << "Er sagte \"Ja\"\""
+                                            << "BrailleString(\"Er sagte 'Ja''\")" << S_OK << AutomationWahr << true;
+        QTest::newRow("Klammern bleiben") << "f(\")"
+                                          << "BrailleString(\"f(')\")" << S_OK << AutomationWahr << true;
+        QTest::newRow("Antwort falsch") << "x"
+                                        << "BrailleString(\"x\")" << S_OK << AutomationFalsch << false;
+        QTest::newRow("Aufruf scheitert") << "x"
+                                          << "BrailleString(\"x\")" << E_FAIL << AutomationWahr << false;
+        QTest::newRow("leer") << ""
+                              << "" << S_OK << AutomationWahr << false;
     }
     void braille()
     {

@@ -10,19 +10,10 @@
 #include <QtTest>
 
 namespace {
-QString Fall()
-{
-    return qEnvironmentVariable("BREVANTOLIN_NVDA_FALL");
-}
-bool Geladen()
-{
-    return Fall() == QLatin1String("voll") || Fall().startsWith(QLatin1String("ohne_"));
-}
+QString Fall() { return qEnvironmentVariable("BREVANTOLIN_NVDA_FALL"); }
+bool Geladen() { return Fall() == QLatin1String("voll") || Fall().startsWith(QLatin1String("ohne_")); }
 // The driver has this entry point.
-bool Hat(const char* name)
-{
-    return Geladen() && Fall() != QLatin1String("ohne_") + QLatin1String(name);
-}
+bool Hat(const char* name) { return Geladen() && Fall() != QLatin1String("ohne_") + QLatin1String(name); }
 std::unique_ptr<TScreenReaderDriverNVDA> NeuerTreiber()
 {
     return std::make_unique<TScreenReaderDriverNVDA>(QStringLiteral("NVDA"), true, true);

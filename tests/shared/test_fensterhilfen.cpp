@@ -9,10 +9,14 @@ private slots:
     {
         QTest::addColumn<QString>("ein");
         QTest::addColumn<QString>("aus");
-        QTest::newRow("OK") << "O&K" << "OK";
-        QTest::newRow("Abbrechen") << "&Abbrechen" << "Abbrechen";
-        QTest::newRow("ohne") << "Titel" << "Titel";
-        QTest::newRow("doppelt") << "&&" << "";
+        QTest::newRow("OK") << "O&K"
+                            << "OK";
+        QTest::newRow("Abbrechen") << "&Abbrechen"
+                                   << "Abbrechen";
+        QTest::newRow("ohne") << "Titel"
+                              << "Titel";
+        QTest::newRow("doppelt") << "&&"
+                                 << "";
     }
     void stripAmpersands()
     {
@@ -33,7 +37,7 @@ private slots:
         QTest::newRow("in der Mitte") << t + " x" << t << false;
         QTest::newRow("leerer Titel") << t << QString() << false;
         QTest::newRow("leere Caption") << QString() << t << false;
-        QTest::newRow("259 + Titel") << QString(243, QLatin1Char('x')) + t << t << true;   // 260 characters
+        QTest::newRow("259 + Titel") << QString(243, QLatin1Char('x')) + t << t << true; // 260 characters
         QTest::newRow("jenseits 260") << QString(244, QLatin1Char('x')) + t << t << false;
     }
     void titelSuffix()

@@ -42,15 +42,13 @@ private slots:
         QTest::addColumn<QString>("ergebnis");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("datei mit %1 und %s") << Format(ResConst::Text(65141), {"C:/a%1b%s.rtf"})
-                                            << QStringLiteral("Änderungen in \"C:/a%1b%s.rtf\" speichern?");
+                                             << QStringLiteral("Änderungen in \"C:/a%1b%s.rtf\" speichern?");
         QTest::newRow("%d und %s") << Format(ResConst::Text(65046), {2, "1.234"})
                                    << QStringLiteral("Fehlermarke 2 ist 1.234 Mal vorhanden");
-        QTest::newRow("%1.4f") << Format(ResConst::Text(65049), {1.23456L})
-                               << QStringLiteral("Fehlerprozent: 1,2346");
+        QTest::newRow("%1.4f") << Format(ResConst::Text(65049), {1.23456L}) << QStringLiteral("Fehlerprozent: 1,2346");
         QTest::newRow("%1.2f") << Format(ResConst::Text(65051), {0.8L})
                                << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
-        QTest::newRow("fehlendes Argument") << Format(QStringLiteral("a %s b %d"), {"x"})
-                                            << QStringLiteral("a x b %d");
+        QTest::newRow("fehlendes Argument") << Format(QStringLiteral("a %s b %d"), {"x"}) << QStringLiteral("a x b %d");
         QTest::newRow("%%") << Format(QStringLiteral("100%% %s"), {"%d"}) << QStringLiteral("100% %d");
         QTest::newRow("gruppiert") << GanzzahlGruppiert(1234567) << QStringLiteral("1.234.567");
         QTest::newRow("gruppiert klein") << GanzzahlGruppiert(999) << QStringLiteral("999");
@@ -73,11 +71,14 @@ private slots:
         QTest::addColumn<QString>("prozent");
         QTest::addColumn<QString>("grenze");
         QTest::newRow("Deutschland") << QLocale(QLocale::German, QLocale::Germany)
-                                     << QStringLiteral("Fehlerprozent: 1,2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
+                                     << QStringLiteral("Fehlerprozent: 1,2346")
+                                     << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
         QTest::newRow("Österreich") << QLocale(QLocale::German, QLocale::Austria)
-                                    << QStringLiteral("Fehlerprozent: 1,2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
+                                    << QStringLiteral("Fehlerprozent: 1,2346")
+                                    << QStringLiteral("Fehlerprozent-Obergrenze = 0,80");
         QTest::newRow("Schweiz") << QLocale(QLocale::German, QLocale::Switzerland)
-                                 << QStringLiteral("Fehlerprozent: 1.2346") << QStringLiteral("Fehlerprozent-Obergrenze = 0.80");
+                                 << QStringLiteral("Fehlerprozent: 1.2346")
+                                 << QStringLiteral("Fehlerprozent-Obergrenze = 0.80");
     }
     void dezimaltrenner()
     {

@@ -15,7 +15,7 @@
 
 class FakeDialoge : public IDialoge {
 public:
-    FakeDialoge();  // installs itself
+    FakeDialoge();           // installs itself
     ~FakeDialoge() override; // restores the Qt dialogs
 
     // Scripted answers, taken in order. An empty queue answers Abbrechen / cancel.
@@ -74,7 +74,12 @@ public:
 class FakeZeitgeber : public Zeitgeber {
 public:
     using Zeitgeber::Zeitgeber;
-    void Starten(int intervallMs) override { FAktiv = true; Intervall = intervallMs; ++Starts; }
+    void Starten(int intervallMs) override
+    {
+        FAktiv = true;
+        Intervall = intervallMs;
+        ++Starts;
+    }
     void Stoppen() override { FAktiv = false; }
     bool Aktiv() const override { return FAktiv; }
     void Feuern() { emit Abgelaufen(); }

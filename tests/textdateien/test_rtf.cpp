@@ -34,8 +34,8 @@ private slots:
         QTest::newRow("leerer erster Absatz") << QByteArray("{\\rtf1\\par a}") << QStringLiteral("\r\na");
         QTest::newRow("line sect page") << QByteArray("{\\rtf1 a\\line b\\sect c\\page d}")
                                         << QStringLiteral("a\r\nb\r\nc\r\nd");
-        QTest::newRow("page nach par ohne Leerzeile") << QByteArray("{\\rtf1 a\\par\\page b\\line\\sect c}")
-                                                 << QStringLiteral("a\r\nb\r\nc");
+        QTest::newRow("page nach par ohne Leerzeile")
+            << QByteArray("{\\rtf1 a\\par\\page b\\line\\sect c}") << QStringLiteral("a\r\nb\r\nc");
         QTest::newRow("page am Anfang") << QByteArray("{\\rtf1\\page a}") << QStringLiteral("a");
         QTest::newRow("Zelle mit par") << QByteArray("{\\rtf1{a\\par}\\cell{\\par}\\cell{b}\\cell\\row}")
                                        << QStringLiteral("a\t\tb");
@@ -47,13 +47,17 @@ private slots:
                                  << QStringLiteral("a\tb\r\nc\td");
         QTest::newRow("Symbole") << QByteArray("{\\rtf1 \\{x\\}\\\\\\~y\\-z\\_}")
                                  << QStringLiteral(u"{x}\\\u00A0yz\u2011");
-        QTest::newRow("Zeichenwoerter") << QByteArray("{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}")
+        QTest::newRow("Zeichenwoerter") << QByteArray(
+            "{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}")
                                         << QStringLiteral(u"—–•‘’“”");
         QTest::newRow("Trennleerzeichen") << QByteArray("{\\rtf1\\b fett\\b0  x}") << QStringLiteral("fett x");
-        QTest::newRow("hex 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe \\'80}") << QStringLiteral(u"Grüße €");
+        QTest::newRow("hex 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe \\'80}")
+                                  << QStringLiteral(u"Grüße €");
         QTest::newRow("hex Grossbuchstaben") << QByteArray("{\\rtf1 \\'C4\\'e4}") << QStringLiteral(u"Ää");
-        QTest::newRow("hex 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}") << QStringLiteral(u"При");
-        QTest::newRow("hex 932 Doppelbyte") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}") << QStringLiteral(u"あx");
+        QTest::newRow("hex 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}")
+                                  << QStringLiteral(u"При");
+        QTest::newRow("hex 932 Doppelbyte")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}") << QStringLiteral(u"あx");
         QTest::newRow("mac") << QByteArray("{\\rtf1\\mac \\'8a}") << QStringLiteral(u"ä");
         QTest::newRow("pc") << QByteArray("{\\rtf1\\pc \\'84}") << QStringLiteral(u"ä");
         QTest::newRow("unbekannte Codeseite") << QByteArray("{\\rtf1\\ansicpg99999 \\'e4}") << QStringLiteral(u"ä");
@@ -65,19 +69,22 @@ private slots:
         QTest::newRow("uc2 mit hex") << QByteArray("{\\rtf1\\uc2 \\u8364\\'80\\'80x}") << QStringLiteral(u"€x");
         QTest::newRow("u ohne Zahl") << QByteArray("{\\rtf1 \\u x}") << QStringLiteral("x");
         QTest::newRow("uc0") << QByteArray("{\\rtf1\\uc0 \\u228 x}") << QStringLiteral(u"äx");
-        QTest::newRow("uc gilt in der Gruppe") << QByteArray("{\\rtf1 {\\uc0 \\u228}\\u246 ?}") << QStringLiteral(u"äö");
+        QTest::newRow("uc gilt in der Gruppe")
+            << QByteArray("{\\rtf1 {\\uc0 \\u228}\\u246 ?}") << QStringLiteral(u"äö");
         QTest::newRow("Gruppe beendet Ersatz") << QByteArray("{\\rtf1\\uc3 \\u228 a{b}}") << QStringLiteral(u"äb");
-        QTest::newRow("Tabellen uebersprungen")
-            << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s0 Normal;}}"
-                          "{\\info{\\title T}{\\author A}}Text}")
-            << QStringLiteral("Text");
+        QTest::newRow("Tabellen uebersprungen") << QByteArray(
+            "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s0 Normal;}}"
+            "{\\info{\\title T}{\\author A}}Text}")
+                                                << QStringLiteral("Text");
         QTest::newRow("Sternziel") << QByteArray("{\\rtf1 a{\\*\\unbekannt b{c}}d}") << QStringLiteral("ad");
         QTest::newRow("Bild hex") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47{}\\'41}b}") << QStringLiteral("ab");
         QTest::newRow("Bild bin mit Klammern") << QByteArray("{\\rtf1 a{\\pict\\bin4 }{\\x}b}") << QStringLiteral("ab");
-        QTest::newRow("Objekt") << QByteArray("{\\rtf1 a{\\object{\\*\\objdata 0102}{\\result r}}b}") << QStringLiteral("ab");
+        QTest::newRow("Objekt") << QByteArray("{\\rtf1 a{\\object{\\*\\objdata 0102}{\\result r}}b}")
+                                << QStringLiteral("ab");
         QTest::newRow("Feld zeigt Ergebnis")
             << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}}") << QStringLiteral("Link");
-        QTest::newRow("Feldanweisung ohne Stern") << QByteArray("{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 1}}}") << QStringLiteral("1");
+        QTest::newRow("Feldanweisung ohne Stern")
+            << QByteArray("{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 1}}}") << QStringLiteral("1");
         QTest::newRow("Kopf und Fuss") << QByteArray("{\\rtf1{\\header K}{\\footer F}x}") << QStringLiteral("x");
         QTest::newRow("Listennummer") << QByteArray("{\\rtf1{\\listtext 1.\\tab}x}") << QStringLiteral("x");
         QTest::newRow("nach der letzten Klammer") << QByteArray("{\\rtf1 a}b{c}") << QStringLiteral("a");
@@ -89,7 +96,8 @@ private slots:
         QTest::newRow("riesiges bin") << QByteArray("{\\rtf1 a\\bin99999999999999999999 xyz}") << QStringLiteral("a");
         QTest::newRow("negatives bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab");
         QTest::newRow("langes Wort und Zahl")
-            << (QByteArray("{\\rtf1 a\\") + QByteArray(5000, 'x') + QByteArray(5000, '9') + " b}") << QStringLiteral("ab");
+            << (QByteArray("{\\rtf1 a\\") + QByteArray(5000, 'x') + QByteArray(5000, '9') + " b}")
+            << QStringLiteral("ab");
         QTest::newRow("Nullbyte") << QByteArray("{\\rtf1 a\0b}", 11) << QStringLiteral("ab");
     }
     void lesen()
@@ -110,10 +118,13 @@ private slots:
         QTest::newRow("leer") << QByteArray() << QString() << true;
         const int n = RtfMaxTiefe;
         QTest::newRow("tiefste erlaubte Schachtelung")
-            << QByteArray("{\\rtf1 a") + QByteArray(n - 1, '{') + "b" + QByteArray(n - 1, '}') + "c}" << QStringLiteral("abc") << false;
+            << QByteArray("{\\rtf1 a") + QByteArray(n - 1, '{') + "b" + QByteArray(n - 1, '}') + "c}"
+            << QStringLiteral("abc") << false;
         QTest::newRow("zu tief, Rest wird gelesen")
-            << QByteArray("{\\rtf1 a") + QByteArray(n, '{') + "b" + QByteArray(n, '}') + "c}" << QStringLiteral("ac") << true;
-        QTest::newRow("100000 Gruppen") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b" << QStringLiteral("a") << true;
+            << QByteArray("{\\rtf1 a") + QByteArray(n, '{') + "b" + QByteArray(n, '}') + "c}" << QStringLiteral("ac")
+            << true;
+        QTest::newRow("100000 Gruppen") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b"
+                                        << QStringLiteral("a") << true;
     }
     void fehler()
     {
@@ -157,8 +168,9 @@ private slots:
         RtfSchrift s;
         s.Name = QStringLiteral("Liberation Serif");
         s.Fett = true;
-        QTest::newRow("unser Schreiber")
-            << TextZuRtf(QStringLiteral(u"Erste Zeile {mit} Klammern\\und 12 Wörtern\r\n\r\n\tZweite Zeile – Straße €5\rDritte"), &s);
+        QTest::newRow("unser Schreiber") << TextZuRtf(
+            QStringLiteral(u"Erste Zeile {mit} Klammern\\und 12 Wörtern\r\n\r\n\tZweite Zeile – Straße €5\rDritte"),
+            &s);
     }
     void zweiterLeser()
     {
@@ -193,7 +205,8 @@ private slots:
         // 10,000 font-table entries, 100,000 closing braces, a huge \bin inside a picture.
         QByteArray fonts("{\\rtf1{\\fonttbl");
         for (int i = 0; i < 10000; ++i)
-            fonts += "{\\f" + QByteArray::number(i) + "\\fcharset" + QByteArray::number(i % 256) + " Font" + QByteArray::number(i) + ";}";
+            fonts += "{\\f" + QByteArray::number(i) + "\\fcharset" + QByteArray::number(i % 256) + " Font"
+                     + QByteArray::number(i) + ";}";
         fonts += "}\\f9999 x}";
         QCOMPARE(RtfZuText(fonts), QStringLiteral("x"));
         QCOMPARE(RtfZuText("{\\rtf1 a" + QByteArray(100000, '}') + "b"), QStringLiteral("a"));
@@ -240,7 +253,8 @@ private slots:
         QTest::newRow("leere Zeilen") << QStringLiteral("\r\n\r\na\r\n\r\n") << QStringLiteral("\r\n\r\na\r\n\r\n");
         QTest::newRow("Sonderzeichen") << QStringLiteral(u"\\{}\t\u00A0€ß😀\u0142 ;\f\u0001")
                                        << QStringLiteral(u"\\{}\t\u00A0€ß😀\u0142 ;\f\u0001");
-        QTest::newRow("Leerzeichen nach Steuerwort") << QStringLiteral(u"\t x\u00e4 y") << QStringLiteral(u"\t x\u00e4 y");
+        QTest::newRow("Leerzeichen nach Steuerwort")
+            << QStringLiteral(u"\t x\u00e4 y") << QStringLiteral(u"\t x\u00e4 y");
     }
     void rundlauf()
     {

@@ -42,7 +42,10 @@ private slots:
         QTest::newRow("zwei Bytes kein Kennzeichen") << QByteArray("ab") << int(tffAnsi);
         QTest::newRow("UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBFx") << int(tffUtf8);
         QTest::newRow("nur UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBF") << int(tffUtf8);
-        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0", 4) << int(tffUnicode);
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE"
+                                                 "a\0",
+                                                 4)
+                                   << int(tffUnicode);
         QTest::newRow("nur FF FE") << QByteArray("\xFF\xFE") << int(tffUnicode);
         QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0a", 4) << int(tffUnicode);
         QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0", 4) << int(tffUnicode);
@@ -77,19 +80,22 @@ private slots:
         const QString ab = QStringLiteral("a\rb");
         QTest::newRow("ANSI, einzelnes CR") << ab << int(tffAnsi) << QByteArray("a\r\nb\r\n");
         QTest::newRow("Code 0 wie ANSI") << ab << int(tffUnreadable) << QByteArray("a\r\nb\r\n");
-        QTest::newRow("ANSI, LF und Schluss-CRLF") << QStringLiteral("a\nb\r\n") << int(tffAnsi) << QByteArray("a\r\nb\r\n");
-        QTest::newRow("ANSI, leere Zeile in der Mitte") << QStringLiteral("a\r\n\r\nb") << int(tffAnsi) << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("ANSI, LF und Schluss-CRLF")
+            << QStringLiteral("a\nb\r\n") << int(tffAnsi) << QByteArray("a\r\nb\r\n");
+        QTest::newRow("ANSI, leere Zeile in der Mitte")
+            << QStringLiteral("a\r\n\r\nb") << int(tffAnsi) << QByteArray("a\r\n\r\nb\r\n");
         QTest::newRow("ANSI, nur ein Umbruch") << QStringLiteral("\r") << int(tffAnsi) << QByteArray("\r\n");
         QTest::newRow("ANSI leer") << QString() << int(tffAnsi) << QByteArray();
-        QTest::newRow("ANSI Umlaute und Euro") << QStringLiteral(u"ä€ß") << int(tffAnsi) << QByteArray("\xE4\x80\xDF\r\n");
+        QTest::newRow("ANSI Umlaute und Euro")
+            << QStringLiteral(u"ä€ß") << int(tffAnsi) << QByteArray("\xE4\x80\xDF\r\n");
         QTest::newRow("ANSI nicht darstellbar") << QStringLiteral(u"ł😀z") << int(tffAnsi) << QByteArray("??z\r\n");
-        QTest::newRow("UTF-8") << QStringLiteral(u"ä\rb") << int(tffUtf8) << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\nb\r\n");
+        QTest::newRow("UTF-8") << QStringLiteral(u"ä\rb") << int(tffUtf8)
+                               << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\nb\r\n");
         QTest::newRow("UTF-8 leer") << QString() << int(tffUtf8) << QByteArray("\xEF\xBB\xBF");
-        QTest::newRow("UTF-16") << QStringLiteral(u"ä\r") << int(tffUnicode)
-                                << QByteArray("\xFF\xFE\xE4\0\r\0\n\0", 8);
+        QTest::newRow("UTF-16") << QStringLiteral(u"ä\r") << int(tffUnicode) << QByteArray("\xFF\xFE\xE4\0\r\0\n\0", 8);
         QTest::newRow("UTF-16 leer") << QString() << int(tffUnicode) << QByteArray("\xFF\xFE");
-        QTest::newRow("UTF-16 Ersatzpaar") << QStringLiteral(u"😀") << int(tffUnicode)
-                                           << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0", 10);
+        QTest::newRow("UTF-16 Ersatzpaar")
+            << QStringLiteral(u"😀") << int(tffUnicode) << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0", 10);
     }
     void speichernBytes()
     {
@@ -109,18 +115,25 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
         QTest::newRow("LF") << QByteArray("a\nb") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
         QTest::newRow("CR") << QByteArray("a\rb\r") << int(tffAnsi) << QStringLiteral("a\r\nb\r\n");
-        QTest::newRow("gemischt, leere Zeilen") << QByteArray("a\n\r\r\nb") << int(tffAnsi)
-                                                << QStringLiteral("a\r\n\r\n\r\nb\r\n");
-        QTest::newRow("LF CR sind zwei Umbrueche") << QByteArray("a\n\rb") << int(tffAnsi) << QStringLiteral("a\r\n\r\nb\r\n");
+        QTest::newRow("gemischt, leere Zeilen")
+            << QByteArray("a\n\r\r\nb") << int(tffAnsi) << QStringLiteral("a\r\n\r\n\r\nb\r\n");
+        QTest::newRow("LF CR sind zwei Umbrueche")
+            << QByteArray("a\n\rb") << int(tffAnsi) << QStringLiteral("a\r\n\r\nb\r\n");
         QTest::newRow("leer") << QByteArray() << int(tffAnsi) << QString();
         QTest::newRow("ANSI 1252") << QByteArray("\x80\xE4\x81") << int(tffAnsi) << QStringLiteral(u"€ä\u0081\r\n");
-        QTest::newRow("UTF-8 ohne Kennzeichen als ANSI") << QByteArray("\xC3\xA4") << int(tffAnsi) << QStringLiteral(u"Ã¤\r\n");
-        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA4\nb") << int(tffUtf8) << QStringLiteral(u"ä\r\nb\r\n");
+        QTest::newRow("UTF-8 ohne Kennzeichen als ANSI")
+            << QByteArray("\xC3\xA4") << int(tffAnsi) << QStringLiteral(u"Ã¤\r\n");
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA4\nb") << int(tffUtf8)
+                               << QStringLiteral(u"ä\r\nb\r\n");
         QTest::newRow("nur UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBF") << int(tffUtf8) << QString();
-        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\xE4\0\n\0b\0", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\nb\r\n");
-        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0\xE4\0\r", 6) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
-        QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0\xE4\0\0\0", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
-        QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4", 8) << int(tffUnicode) << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\xE4\0\n\0b\0", 8) << int(tffUnicode)
+                                   << QStringLiteral(u"ä\r\nb\r\n");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0\xE4\0\r", 6) << int(tffUnicode)
+                                   << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0\xE4\0\0\0", 8) << int(tffUnicode)
+                                   << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4", 8) << int(tffUnicode)
+                                   << QStringLiteral(u"ä\r\n");
         QTest::newRow("RTF") << QByteArray("{\\rtf1\\ansi a\\par b\\par}") << int(tffRtf) << QStringLiteral("a\r\nb");
     }
     void laden()
@@ -217,7 +230,7 @@ private slots:
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("alt.txt"));
         SaveTextFile(pfad, QStringLiteral("alter Text"), tffAnsi);
-        rlimit alt {};
+        rlimit alt{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &alt), 0);
         rlimit klein = alt;
         klein.rlim_cur = 4096;
@@ -252,23 +265,40 @@ private slots:
         QTest::addColumn<bool>("ganzesWort");
         QTest::addColumn<int>("laenge");
         QTest::addColumn<int>("position");
-        QTest::newRow("einfach") << "abc abc" << "abc" << 0 << true << false << -1 << 0;
-        QTest::newRow("ab Start") << "abc abc" << "abc" << 1 << true << false << -1 << 4;
-        QTest::newRow("Start am Treffer") << "abc abc" << "abc" << 4 << true << false << -1 << 4;
-        QTest::newRow("nicht gefunden") << "abc" << "x" << 0 << true << false << -1 << -1;
-        QTest::newRow("leeres Muster") << "abc" << "" << 0 << true << false << -1 << -1;
-        QTest::newRow("Start hinter dem Ende") << "abc" << "a" << 9 << true << false << -1 << -1;
-        QTest::newRow("negativer Start") << "abc" << "a" << -5 << true << false << -1 << 0;
-        QTest::newRow("Gross/klein beachtet") << "Abc abc" << "abc" << 0 << true << false << -1 << 4;
-        QTest::newRow("Gross/klein egal") << "xÄBC" << "äbc" << 0 << false << false << -1 << 1;
-        QTest::newRow("ganzes Wort") << "abcd abc" << "abc" << 0 << true << true << -1 << 5;
-        QTest::newRow("ganzes Wort Ziffer daneben") << "abc1 abc" << "abc" << 0 << true << true << -1 << 5;
-        QTest::newRow("ganzes Wort Umlaut daneben") << "äabc abc." << "abc" << 0 << true << true << -1 << 5;
-        QTest::newRow("ganzes Wort fehlt") << "abcd" << "abc" << 0 << true << true << -1 << -1;
-        QTest::newRow("CR LF zaehlt eins") << "a\r\nb\r\nc" << "c" << 0 << true << false << -1 << 4;
-        QTest::newRow("Umbruch im Muster") << "a\r\nb" << "a\rb" << 0 << true << false << -1 << 0;
-        QTest::newRow("innerhalb der Laenge") << "abcabc" << "abc" << 1 << true << false << 5 << 3;
-        QTest::newRow("ueber die Laenge hinaus") << "abcabc" << "abc" << 1 << true << false << 4 << -1;
+        QTest::newRow("einfach") << "abc abc"
+                                 << "abc" << 0 << true << false << -1 << 0;
+        QTest::newRow("ab Start") << "abc abc"
+                                  << "abc" << 1 << true << false << -1 << 4;
+        QTest::newRow("Start am Treffer") << "abc abc"
+                                          << "abc" << 4 << true << false << -1 << 4;
+        QTest::newRow("nicht gefunden") << "abc"
+                                        << "x" << 0 << true << false << -1 << -1;
+        QTest::newRow("leeres Muster") << "abc"
+                                       << "" << 0 << true << false << -1 << -1;
+        QTest::newRow("Start hinter dem Ende") << "abc"
+                                               << "a" << 9 << true << false << -1 << -1;
+        QTest::newRow("negativer Start") << "abc"
+                                         << "a" << -5 << true << false << -1 << 0;
+        QTest::newRow("Gross/klein beachtet") << "Abc abc"
+                                              << "abc" << 0 << true << false << -1 << 4;
+        QTest::newRow("Gross/klein egal") << "xÄBC"
+                                          << "äbc" << 0 << false << false << -1 << 1;
+        QTest::newRow("ganzes Wort") << "abcd abc"
+                                     << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort Ziffer daneben") << "abc1 abc"
+                                                    << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort Umlaut daneben") << "äabc abc."
+                                                    << "abc" << 0 << true << true << -1 << 5;
+        QTest::newRow("ganzes Wort fehlt") << "abcd"
+                                           << "abc" << 0 << true << true << -1 << -1;
+        QTest::newRow("CR LF zaehlt eins") << "a\r\nb\r\nc"
+                                           << "c" << 0 << true << false << -1 << 4;
+        QTest::newRow("Umbruch im Muster") << "a\r\nb"
+                                           << "a\rb" << 0 << true << false << -1 << 0;
+        QTest::newRow("innerhalb der Laenge") << "abcabc"
+                                              << "abc" << 1 << true << false << 5 << 3;
+        QTest::newRow("ueber die Laenge hinaus") << "abcabc"
+                                                 << "abc" << 1 << true << false << 4 << -1;
     }
     void suchen()
     {
@@ -298,7 +328,7 @@ private slots:
             QVERIFY(info.fileName().startsWith(QLatin1String("BV1")));
             QVERIFY(info.fileName().endsWith(QLatin1String(".TMP")));
             QCOMPARE(info.size(), 0);
-            struct stat st {};
+            struct stat st { };
             QCOMPARE(::stat(QFile::encodeName(name).constData(), &st), 0);
             QCOMPARE(int(st.st_mode & 0777), 0600);
             QFile::remove(name);

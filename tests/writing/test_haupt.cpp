@@ -137,8 +137,9 @@ private slots:
         QVERIFY(fenster->SpeichernUnterS);
         QVERIFY(editor()->isReadOnly());
         QCOMPARE(fenster->StatusText(0), QStringLiteral("Ze: 1 | Sp: 1"));
-        QCOMPARE(fenster->StatusText(1), QStringLiteral("Schreiben neu beginnen mit ")
-                                             + QKeySequence(QStringLiteral("Ctrl+N")).toString(QKeySequence::NativeText));
+        QCOMPARE(fenster->StatusText(1),
+                 QStringLiteral("Schreiben neu beginnen mit ")
+                     + QKeySequence(QStringLiteral("Ctrl+N")).toString(QKeySequence::NativeText));
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 0:00"));
         QVERIFY(aktion("MenuAktionSchreibenBeginnen")->isEnabled());
         QVERIFY(!aktion("MenuAktionSchreibenBeenden")->isEnabled());
@@ -172,14 +173,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("kuerzel");
-        QTest::newRow("1") << "MenuDateiSpeichernUnter" << "Speichern &unter..." << "Ctrl+U";
-        QTest::newRow("2") << "MenuDateiBeenden" << "&Beenden" << "Alt+F4";
-        QTest::newRow("3") << "MenuBearbeitenWeiterersetzen" << "Weiterersetzen" << "F10";
-        QTest::newRow("4") << "MenuBearbeitenLoeschen" << "&Löschen" << "";
-        QTest::newRow("5") << "MenuAktionSchreibProtokoll" << "Schreibergebnis-&Protokoll..." << "Ctrl+E";
-        QTest::newRow("6") << "MenuAktionVergleichen" << "Text &korrigieren..." << "Ctrl+K";
-        QTest::newRow("7") << "MenuEinstellungenzuruecksetzen" << "&Einstellungen zurücksetzen" << "";
-        QTest::newRow("8") << "MenuHilfeMail" << "&Mail an den Programmierer..." << "";
+        QTest::newRow("1") << "MenuDateiSpeichernUnter"
+                           << "Speichern &unter..."
+                           << "Ctrl+U";
+        QTest::newRow("2") << "MenuDateiBeenden"
+                           << "&Beenden"
+                           << "Alt+F4";
+        QTest::newRow("3") << "MenuBearbeitenWeiterersetzen"
+                           << "Weiterersetzen"
+                           << "F10";
+        QTest::newRow("4") << "MenuBearbeitenLoeschen"
+                           << "&Löschen"
+                           << "";
+        QTest::newRow("5") << "MenuAktionSchreibProtokoll"
+                           << "Schreibergebnis-&Protokoll..."
+                           << "Ctrl+E";
+        QTest::newRow("6") << "MenuAktionVergleichen"
+                           << "Text &korrigieren..."
+                           << "Ctrl+K";
+        QTest::newRow("7") << "MenuEinstellungenzuruecksetzen"
+                           << "&Einstellungen zurücksetzen"
+                           << "";
+        QTest::newRow("8") << "MenuHilfeMail"
+                           << "&Mail an den Programmierer..."
+                           << "";
     }
     void menueBaum()
     {
@@ -283,10 +300,10 @@ private slots:
         QCOMPARE(klang->Gespielt, QStringList{QStringLiteral("Starten.wav")});
         for (int i = 0; i < 6; ++i)
             timer()->Feuern();
-        QCOMPARE(klang->Gespielt, (QStringList{QStringLiteral("Starten.wav"), QStringLiteral("Klick.wav"),
-                                              QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
-                                              QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
-                                              QStringLiteral("Stop.wav")}));
+        QCOMPARE(klang->Gespielt,
+                 (QStringList{QStringLiteral("Starten.wav"), QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
+                              QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
+                              QStringLiteral("Stop.wav")}));
         QVERIFY(!fenster->StartS());
         QVERIFY(!timer()->Aktiv());
         QCOMPARE(fenster->AktSek(), 0);
@@ -317,10 +334,18 @@ private slots:
         QTest::addColumn<QString>("antwort");
         QTest::addColumn<QString>("zeit");
         QTest::addColumn<QString>("abbruch");
-        QTest::newRow("drei Stellen") << "12345" << "&Zeitintervall = 123..." << "Abbruch bei Eingabetaste = 123...";
-        QTest::newRow("Buchstaben") << "abc" << "&Zeitintervall = 0..." << "Abbruch bei Eingabetaste = 0...";
-        QTest::newRow("negativ") << "-5" << "&Zeitintervall = 0..." << "Abbruch bei Eingabetaste = 0...";
-        QTest::newRow("leer") << "" << "&Zeitintervall = 0..." << "Abbruch bei Eingabetaste = 0...";
+        QTest::newRow("drei Stellen") << "12345"
+                                      << "&Zeitintervall = 123..."
+                                      << "Abbruch bei Eingabetaste = 123...";
+        QTest::newRow("Buchstaben") << "abc"
+                                    << "&Zeitintervall = 0..."
+                                    << "Abbruch bei Eingabetaste = 0...";
+        QTest::newRow("negativ") << "-5"
+                                 << "&Zeitintervall = 0..."
+                                 << "Abbruch bei Eingabetaste = 0...";
+        QTest::newRow("leer") << ""
+                              << "&Zeitintervall = 0..."
+                              << "Abbruch bei Eingabetaste = 0...";
     }
     void eingabeboxen()
     {
@@ -471,22 +496,21 @@ private slots:
         beenden();
         QCOMPARE(protokollAnzeigen, 1);
         QCOMPARE(allgemein.size(), 10);
-        QCOMPARE(allgemein.mid(0, 7), (QStringList{
-            QStringLiteral("Datum: Mo., 3. Jänner 2028"),
-            QStringLiteral("Aktivierungszeit: 10:00:00 - 10:00:03"),
-            QStringLiteral("Schreibzeit: 10:00:00 - 10:00:03"),
-            QStringLiteral("Korrekturmöglichkeiten: Ein"),
-            QStringLiteral("Schreibdauer: 0 Min. und 3 Sek."),
-            QStringLiteral("Bruttoanschläge: 6"),
-            QStringLiteral("Bruttoanschläge pro Minute: 120")}));
+        QCOMPARE(allgemein.mid(0, 7),
+                 (QStringList{QStringLiteral("Datum: Mo., 3. Jänner 2028"),
+                              QStringLiteral("Aktivierungszeit: 10:00:00 - 10:00:03"),
+                              QStringLiteral("Schreibzeit: 10:00:00 - 10:00:03"),
+                              QStringLiteral("Korrekturmöglichkeiten: Ein"),
+                              QStringLiteral("Schreibdauer: 0 Min. und 3 Sek."), QStringLiteral("Bruttoanschläge: 6"),
+                              QStringLiteral("Bruttoanschläge pro Minute: 120")}));
         QCOMPARE(allgemein[7], QStringLiteral("Durchschnitt Tasten in MS: 141"));
         QVERIFY(allgemein[8].startsWith(QStringLiteral("Durchschnitt Wörter in MS: ")));
         QVERIFY(allgemein[9].startsWith(QStringLiteral("Durchschnitt Blöcke/(10) in MS: ")));
         // The key list, longest interval first, intervals aligned in one column.
-        QCOMPARE(tasten.split(QLatin1Char('\r')), (QStringList{
-            QStringLiteral("\"[Eingabe]-d\"  161"), QStringLiteral("\"c-[Eingabe]\"  151"),
-            QStringLiteral("\"[Leer]-c\"     141"), QStringLiteral("\"b-[Leer]\"     131"),
-            QStringLiteral("\"a-b\"          121")}));
+        QCOMPARE(tasten.split(QLatin1Char('\r')),
+                 (QStringList{QStringLiteral("\"[Eingabe]-d\"  161"), QStringLiteral("\"c-[Eingabe]\"  151"),
+                              QStringLiteral("\"[Leer]-c\"     141"), QStringLiteral("\"b-[Leer]\"     131"),
+                              QStringLiteral("\"a-b\"          121")}));
         QCOMPARE(protokoll->FileName(), ordner.filePath(QStringLiteral("Protokoll")));
         QVERIFY(protokoll->Edit->text().isEmpty());
         QCOMPARE(protokoll->Sortieren(), Protokoll::sortTaMsAb);
@@ -528,7 +552,9 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QByteArray>("anfang");
         QTest::newRow("RTF") << 1 << QByteArray("{\\rtf1");
-        QTest::newRow("ANSI") << 2 << QByteArray("Gr\xfc\xdf" "e ?\r\nx\r\n");
+        QTest::newRow("ANSI") << 2
+                              << QByteArray("Gr\xfc\xdf"
+                                            "e ?\r\nx\r\n");
         QTest::newRow("Unicode") << 3 << QByteArray("\xff\xfeG\0r\0\xfc\0", 8);
     }
     void speichernUnterNachFilter()
@@ -559,7 +585,8 @@ private slots:
         dialoge->SpeichernWahlen << DateiWahl{brief, 1} << DateiWahl{ordner.filePath(QStringLiteral("Brief.KOR")), 1};
         QVERIFY(fenster->close()); // saved, so the window closes
         QCOMPARE(dialoge->Fragen.first(), QStringLiteral("Änderungen im \"Dokument\" speichern?"));
-        QCOMPARE(dialoge->Fragen.at(1), QStringLiteral("Soll der Text auch in eine Korrektur-Datei gespeichert werden?"));
+        QCOMPARE(dialoge->Fragen.at(1),
+                 QStringLiteral("Soll der Text auch in eine Korrektur-Datei gespeichert werden?"));
         QCOMPARE(dialoge->SpeichernAufrufe.at(1).Titel, QStringLiteral("Korrektur-Datei speichern unter"));
         QCOMPARE(dialoge->SpeichernAufrufe.at(1).DateiName, ordner.filePath(QStringLiteral("Brief.KOR")));
         QCOMPARE(fenster->KorFileName, ordner.filePath(QStringLiteral("Brief.KOR")));
@@ -778,7 +805,8 @@ private slots:
         tippen(QStringLiteral("Ende. \t\r\r  "));
         beenden();
         QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("Ende."));
-        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5), QStringLiteral("Bruttoanschläge: 6"));
+        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5),
+                 QStringLiteral("Bruttoanschläge: 6"));
     }
 
     void fehlendeDateien()

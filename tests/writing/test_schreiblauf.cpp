@@ -30,10 +30,7 @@ class TestSchreiblauf : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TexteUndDatumsNamenVorbereiten();
-    }
+    void initTestCase() { TexteUndDatumsNamenVorbereiten(); }
     void init()
     {
         uhr = SkriptUhr();
@@ -72,11 +69,14 @@ private slots:
         QTest::newRow("a b") << QStringLiteral("ab") << QStringList{Paar('a', 'b', 251)};
         QTest::newRow("eine Taste") << QStringLiteral("a") << QStringList{};
         QTest::newRow("keine Taste") << QString() << QStringList{};
-        QTest::newRow("Steuerzeichen roh") << QStringLiteral("a\b \t\r")
+        QTest::newRow("Steuerzeichen roh")
+            << QStringLiteral("a\b \t\r")
             << QStringList{Paar('a', 8, 251), Paar(8, ' ', 251), Paar(' ', 9, 251), Paar(9, 13, 251)};
         // Escape first starts the clock but is not logged; later it lengthens the next interval.
-        QTest::newRow("Escape") << QStringLiteral("\x1b" "ab\x1b" "c")
-            << QStringList{Paar('a', 'b', 251), Paar('b', 'c', 501)};
+        QTest::newRow("Escape") << QStringLiteral("\x1b"
+                                                  "ab\x1b"
+                                                  "c")
+                                << QStringList{Paar('a', 'b', 251), Paar('b', 'c', 501)};
     }
     void protokoll()
     {
@@ -236,18 +236,24 @@ private slots:
         QTest::addColumn<QString>("dauer");
         QTest::addColumn<QString>("bruttoZeile");
         QTest::addColumn<QString>("proMinute");
-        QTest::newRow("leer") << 0 << 0 << 0LL << "Schreibdauer: 0 Min. und 1 Sek." << "Bruttoanschläge: 0"
+        QTest::newRow("leer") << 0 << 0 << 0LL << "Schreibdauer: 0 Min. und 1 Sek."
+                              << "Bruttoanschläge: 0"
                               << "Bruttoanschläge pro Minute: 0";
         QTest::newRow("1234 in 2:03") << 123 << 0 << 1234LL << "Schreibdauer: 2 Min. und 3 Sek."
-                                      << "Bruttoanschläge: 1.234" << "Bruttoanschläge pro Minute: 602";
+                                      << "Bruttoanschläge: 1.234"
+                                      << "Bruttoanschläge pro Minute: 602";
         QTest::newRow("halb aufrunden") << 8 << 0 << 1LL << "Schreibdauer: 0 Min. und 8 Sek."
-                                        << "Bruttoanschläge: 1" << "Bruttoanschläge pro Minute: 8";
+                                        << "Bruttoanschläge: 1"
+                                        << "Bruttoanschläge pro Minute: 8";
         QTest::newRow("halb abrunden") << 8 << 0 << 3LL << "Schreibdauer: 0 Min. und 8 Sek."
-                                       << "Bruttoanschläge: 3" << "Bruttoanschläge pro Minute: 22";
+                                       << "Bruttoanschläge: 3"
+                                       << "Bruttoanschläge pro Minute: 22";
         QTest::newRow("Grenze ausgeschoepft") << 0 << 600 << 999LL << "Schreibdauer: 10 Min. und 0 Sek."
-                                              << "Bruttoanschläge: 999" << "Bruttoanschläge pro Minute: 100";
+                                              << "Bruttoanschläge: 999"
+                                              << "Bruttoanschläge pro Minute: 100";
         QTest::newRow("Grenze teilweise") << 590 << 600 << 1000000LL << "Schreibdauer: 0 Min. und 10 Sek."
-                                          << "Bruttoanschläge: 1.000.000" << "Bruttoanschläge pro Minute: 6.000.000";
+                                          << "Bruttoanschläge: 1.000.000"
+                                          << "Bruttoanschläge pro Minute: 6.000.000";
     }
     void zusammenfassung()
     {
@@ -316,11 +322,20 @@ private slots:
         e.Korrektur = korrektur;
         e.HatText = e.HatAuswahl = e.KannRueckgaengig = e.ZwischenablageText = true;
         const MenueZustand m = MenueZustandBerechnen(e);
-        const QList<QPair<const char*, bool>> an = {
-            {"B", m.BearbeitenSichtbar}, {"E", m.EinstellungenSichtbar}, {"H", m.HilfeSichtbar},
-            {"D", m.Drucken}, {"P", m.Protokoll}, {"V", m.Vergleichen}, {"M", m.AllesMarkieren},
-            {"K", m.Kopieren}, {"A", m.Ausschneiden}, {"I", m.Einfuegen}, {"L", m.Loeschen},
-            {"R", m.Rueckgaengig}, {"S", m.Suchen}, {"X", m.Ersetzen}};
+        const QList<QPair<const char*, bool>> an = {{"B", m.BearbeitenSichtbar},
+                                                    {"E", m.EinstellungenSichtbar},
+                                                    {"H", m.HilfeSichtbar},
+                                                    {"D", m.Drucken},
+                                                    {"P", m.Protokoll},
+                                                    {"V", m.Vergleichen},
+                                                    {"M", m.AllesMarkieren},
+                                                    {"K", m.Kopieren},
+                                                    {"A", m.Ausschneiden},
+                                                    {"I", m.Einfuegen},
+                                                    {"L", m.Loeschen},
+                                                    {"R", m.Rueckgaengig},
+                                                    {"S", m.Suchen},
+                                                    {"X", m.Ersetzen}};
         QStringList ist;
         for (const auto& [name, wert] : an)
             if (wert)

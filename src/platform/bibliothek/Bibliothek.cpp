@@ -55,10 +55,7 @@ Handle Laden(const QString& dateiName)
     return bibliothek;
 }
 
-void* Einsprungpunkt(Handle bibliothek, const char* name)
-{
-    return bibliothek ? dlsym(bibliothek, name) : nullptr;
-}
+void* Einsprungpunkt(Handle bibliothek, const char* name) { return bibliothek ? dlsym(bibliothek, name) : nullptr; }
 
 void Freigeben(Handle bibliothek)
 {

@@ -50,10 +50,7 @@ void Beenden()
         --tZustand.Anzahl;
 }
 
-int OffeneInitialisierungen()
-{
-    return tZustand.Anzahl;
-}
+int OffeneInitialisierungen() { return tZustand.Anzahl; }
 
 Klasse::Klasse(const QUuid& clsid, Fabrik fabrik) : FClsid(clsid)
 {
@@ -71,8 +68,7 @@ Klasse::~Klasse()
         Registry().remove(FClsid);
 }
 
-HRESULT InstanzErzeugen(const QUuid& clsid, IUnknown* aussen, std::uint32_t kontext, const QUuid& iid,
-                        void** objekt)
+HRESULT InstanzErzeugen(const QUuid& clsid, IUnknown* aussen, std::uint32_t kontext, const QUuid& iid, void** objekt)
 {
     if (!objekt)
         return E_POINTER;

@@ -56,8 +56,7 @@ inline const QUuid IID_IUnknown{0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x
 
 // Reference counting and QueryInterface for an object that offers one interface I (with its
 // id IidVon<I>) besides IUnknown. The object deletes itself at the last Release.
-template <class I>
-class Objekt : public I {
+template <class I> class Objekt : public I {
 public:
     HRESULT QueryInterface(const QUuid& iid, void** objekt) override
     {
@@ -109,7 +108,6 @@ private:
 };
 
 // Creates an object of a registered class. Needs an initialised thread; no aggregation.
-HRESULT InstanzErzeugen(const QUuid& clsid, IUnknown* aussen, std::uint32_t kontext, const QUuid& iid,
-                        void** objekt);
+HRESULT InstanzErzeugen(const QUuid& clsid, IUnknown* aussen, std::uint32_t kontext, const QUuid& iid, void** objekt);
 
 } // namespace Com

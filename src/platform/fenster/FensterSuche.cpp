@@ -160,12 +160,6 @@ IFensterSuche& Echte()
 } // namespace
 
 namespace Plattform {
-IFensterSuche& FensterSuche()
-{
-    return gSuche ? *gSuche : Echte();
-}
-void FensterSucheSetzen(IFensterSuche* suche)
-{
-    gSuche = suche;
-}
+IFensterSuche& FensterSuche() { return gSuche ? *gSuche : Echte(); }
+void FensterSucheSetzen(IFensterSuche* suche) { gSuche = suche; }
 } // namespace Plattform

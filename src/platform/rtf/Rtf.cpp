@@ -35,29 +35,85 @@ const std::unordered_map<std::string_view, Wort>& Woerter()
 {
     static const std::unordered_map<std::string_view, Wort> woerter = [] {
         std::unordered_map<std::string_view, Wort> w = {
-            {"par", {Art::Absatz}}, {"sect", {Art::Seite}}, {"page", {Art::Seite}},
-            {"row", {Art::Reihe}}, {"nestrow", {Art::Reihe}}, {"line", {Art::Zeile}},
-            {"cell", {Art::Zelle}}, {"nestcell", {Art::Zelle}}, {"tab", {Art::Zeichen, '\t'}},
-            {"emdash", {Art::Zeichen, 0x2014}}, {"endash", {Art::Zeichen, 0x2013}},
-            {"emspace", {Art::Zeichen, 0x2003}}, {"enspace", {Art::Zeichen, 0x2002}},
-            {"qmspace", {Art::Zeichen, 0x2005}}, {"bullet", {Art::Zeichen, 0x2022}},
-            {"lquote", {Art::Zeichen, 0x2018}}, {"rquote", {Art::Zeichen, 0x2019}},
-            {"ldblquote", {Art::Zeichen, 0x201C}}, {"rdblquote", {Art::Zeichen, 0x201D}},
-            {"zwj", {Art::Zeichen, 0x200D}}, {"zwnj", {Art::Zeichen, 0x200C}},
-            {"ltrmark", {Art::Zeichen, 0x200E}}, {"rtlmark", {Art::Zeichen, 0x200F}},
-            {"u", {Art::Unicode}}, {"uc", {Art::UnicodeSprung}}, {"bin", {Art::Bin}},
-            {"ansicpg", {Art::CodeSeite}}, {"ansi", {Art::FesteSeite, 1252}},
-            {"mac", {Art::FesteSeite, 10000}}, {"pc", {Art::FesteSeite, 437}},
+            {"par", {Art::Absatz}},
+            {"sect", {Art::Seite}},
+            {"page", {Art::Seite}},
+            {"row", {Art::Reihe}},
+            {"nestrow", {Art::Reihe}},
+            {"line", {Art::Zeile}},
+            {"cell", {Art::Zelle}},
+            {"nestcell", {Art::Zelle}},
+            {"tab", {Art::Zeichen, '\t'}},
+            {"emdash", {Art::Zeichen, 0x2014}},
+            {"endash", {Art::Zeichen, 0x2013}},
+            {"emspace", {Art::Zeichen, 0x2003}},
+            {"enspace", {Art::Zeichen, 0x2002}},
+            {"qmspace", {Art::Zeichen, 0x2005}},
+            {"bullet", {Art::Zeichen, 0x2022}},
+            {"lquote", {Art::Zeichen, 0x2018}},
+            {"rquote", {Art::Zeichen, 0x2019}},
+            {"ldblquote", {Art::Zeichen, 0x201C}},
+            {"rdblquote", {Art::Zeichen, 0x201D}},
+            {"zwj", {Art::Zeichen, 0x200D}},
+            {"zwnj", {Art::Zeichen, 0x200C}},
+            {"ltrmark", {Art::Zeichen, 0x200E}},
+            {"rtlmark", {Art::Zeichen, 0x200F}},
+            {"u", {Art::Unicode}},
+            {"uc", {Art::UnicodeSprung}},
+            {"bin", {Art::Bin}},
+            {"ansicpg", {Art::CodeSeite}},
+            {"ansi", {Art::FesteSeite, 1252}},
+            {"mac", {Art::FesteSeite, 10000}},
+            {"pc", {Art::FesteSeite, 437}},
             {"pca", {Art::FesteSeite, 850}},
         };
-        for (const char* ziel :
-             {"fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "fldinst", "header",
-              "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-              "annotation", "listtext", "pntext", "pntxta", "pntxtb", "listtable",
-              "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata",
-              "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "generator",
-              "bkmkstart", "bkmkend", "xe", "tc", "txe", "rxe", "do", "nonshppict", "shpinst",
-              "objdata", "private", "template", "userprops", "pgdsctbl", "mmathPr"})
+        for (const char* ziel : {"fonttbl",
+                                 "colortbl",
+                                 "stylesheet",
+                                 "info",
+                                 "pict",
+                                 "object",
+                                 "fldinst",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "listtext",
+                                 "pntext",
+                                 "pntxta",
+                                 "pntxtb",
+                                 "listtable",
+                                 "listoverridetable",
+                                 "revtbl",
+                                 "rsidtbl",
+                                 "filetbl",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "datastore",
+                                 "latentstyles",
+                                 "xmlnstbl",
+                                 "generator",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "xe",
+                                 "tc",
+                                 "txe",
+                                 "rxe",
+                                 "do",
+                                 "nonshppict",
+                                 "shpinst",
+                                 "objdata",
+                                 "private",
+                                 "template",
+                                 "userprops",
+                                 "pgdsctbl",
+                                 "mmathPr"})
             w.emplace(ziel, Wort{Art::Ueberspringen});
         return w;
     }();
@@ -113,14 +169,14 @@ private:
     QString FText;
     std::vector<Gruppe> FStapel;
     Gruppe FAkt;
-    int FZuTief = 0;          // open groups beyond RtfMaxTiefe
-    int FUcRest = 0;          // fallback characters still to skip
-    bool FZielFolgt = false;  // after \*: the next word names a destination to skip
-    bool FAbsatzOffen = false;// a paragraph ended; its break is written when more text follows
-    qsizetype FZellTab = -1;  // position after the tab of the last \cell
-    QByteArray FAnsi;         // code-page bytes not yet decoded
+    int FZuTief = 0;           // open groups beyond RtfMaxTiefe
+    int FUcRest = 0;           // fallback characters still to skip
+    bool FZielFolgt = false;   // after \*: the next word names a destination to skip
+    bool FAbsatzOffen = false; // a paragraph ended; its break is written when more text follows
+    qsizetype FZellTab = -1;   // position after the tab of the last \cell
+    QByteArray FAnsi;          // code-page bytes not yet decoded
     int FCodeSeite = 1252;
-    QStringDecoder FDecoder;  // for code pages other than 1252
+    QStringDecoder FDecoder; // for code pages other than 1252
     QString FFehler;
 };
 
@@ -166,9 +222,7 @@ RtfLeseErgebnis Leser::Lesen()
             Kontrolle();
             break;
         case '\r':
-        case '\n':
-            ++FP;
-            break;
+        case '\n': ++FP; break;
         default:
             if (Ueberspringt()) {
                 // Skipped groups (pictures) can be large: hurry to the next special byte.
@@ -268,15 +322,9 @@ void Leser::Kontrolle()
     switch (c) {
     case '\\':
     case '{':
-    case '}':
-        Schreiben(QLatin1Char(c));
-        break;
-    case '~':
-        Schreiben(QChar(0x00A0));
-        break;
-    case '_':
-        Schreiben(QChar(0x2011));
-        break;
+    case '}': Schreiben(QLatin1Char(c)); break;
+    case '~': Schreiben(QChar(0x00A0)); break;
+    case '_': Schreiben(QChar(0x2011)); break;
     default: // \- optional hyphen, \| \: index marks, unknown symbols
         break;
     }
@@ -310,23 +358,17 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
         return;
     }
     switch (w->Typ) {
-    case Art::UnicodeSprung:
-        FAkt.Uc = int(std::clamp<long long>(wert, 0, 255));
-        break;
+    case Art::UnicodeSprung: FAkt.Uc = int(std::clamp<long long>(wert, 0, 255)); break;
     case Art::CodeSeite:
         if (mitWert)
             CodeSeiteSetzen(int(std::clamp<long long>(wert, 0, 65535)));
         break;
-    case Art::FesteSeite:
-        CodeSeiteSetzen(w->Wert);
-        break;
+    case Art::FesteSeite: CodeSeiteSetzen(w->Wert); break;
     default:
         if (FallbackVerbrauchen())
             break;
         switch (w->Typ) {
-        case Art::Absatz:
-            Absatz();
-            break;
+        case Art::Absatz: Absatz(); break;
         case Art::Seite:
             AnsiAusgeben();
             if (!FAbsatzOffen && !FText.isEmpty() && !FText.endsWith(QLatin1Char('\n')))
@@ -348,9 +390,7 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
             Schreiben(QLatin1Char('\t'));
             FZellTab = FText.size();
             break;
-        case Art::Zeichen:
-            Schreiben(QChar(char16_t(w->Wert)));
-            break;
+        case Art::Zeichen: Schreiben(QChar(char16_t(w->Wert))); break;
         case Art::Unicode: {
             if (!mitWert)
                 break;
@@ -360,8 +400,7 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
             FUcRest = FAkt.Uc;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
