@@ -81,6 +81,16 @@ public:
     // The save-as dialog; true when a name was chosen, which then becomes FileName.
     bool SpeichernUnterAbfragen();
 
+    // Normalises the text of the corrected text (nr 1) or of the template (any other nr).
+    // Defined with the marks and highlights.
+    void TextBereinigen(int nr);
+    // Highlights (ein) or un-highlights the selection of the corrected text (nr 1) or of the
+    // template (any other nr); nothing when the selection is empty. Defined with the marks.
+    void HervorhebungSetzen(int nr, bool ein);
+    // The end dialog of a comparison run (meldung indexes TextEndeMeldungen): asks for the kind
+    // of evaluation and runs it on OK. Defined with the evaluation.
+    void AuswertungsArtAbfragen(int meldung);
+
     // Layout from the display font (run on every showing).
     void SchriftartZuweisen();
     void SchalterEinrichten();
