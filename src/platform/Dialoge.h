@@ -9,6 +9,7 @@
 class QWidget;
 class QPrinter;
 class QFont;
+class QDialog;
 
 enum class MeldungsArt { Information, Fehler, Warnung };
 enum class Antwort { Ja, Nein, Abbrechen, Ok };
@@ -43,6 +44,9 @@ public:
     // The font dialog, preset with the given font: false when cancelled, else the choice is
     // written back into it.
     virtual bool Schriftart(QWidget* parent, QFont& schrift);
+    // Shows one of the program's own modal dialogs (filled by the caller) and returns its
+    // result (QDialog::Accepted or Rejected); the caller reads the dialog's fields afterwards.
+    virtual int Modal(QDialog& dialog);
 };
 
 class IKlang {

@@ -143,6 +143,7 @@ IKlang* gKlang = nullptr;
 } // namespace
 
 bool IDialoge::Schriftart(QWidget*, QFont&) { return false; }
+int IDialoge::Modal(QDialog& dialog) { return dialog.exec(); }
 
 namespace Plattform {
 IDialoge& Dialoge() { return gDialoge ? *gDialoge : gQtDialoge; }

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -54,6 +55,12 @@ bool FakeDialoge::Schriftart(QWidget*, QFont& schrift)
         return false;
     schrift = *wahl;
     return true;
+}
+
+int FakeDialoge::Modal(QDialog& dialog)
+{
+    ModalTitel << dialog.windowTitle();
+    return ModalSchritte.isEmpty() ? int(QDialog::Rejected) : ModalSchritte.dequeue()(dialog);
 }
 
 FakeKlang::FakeKlang() { Plattform::KlangSetzen(this); }

@@ -11,6 +11,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class FakeDialoge : public IDialoge {
@@ -31,6 +32,9 @@ public:
     bool DruckerDa = true;
     // The font dialog: the chosen font, or nullopt for cancel.
     QQueue<std::optional<QFont>> SchriftWahlen;
+    // The program's own modal dialogs: each scripted step gets the filled dialog, may set its
+    // fields and returns the result (QDialog::Accepted / Rejected). An empty queue rejects.
+    QQueue<std::function<int(QDialog&)>> ModalSchritte;
 
     // What was asked and shown.
     QStringList Meldungen;
@@ -40,6 +44,7 @@ public:
     QList<DateiDialogOptionen> SpeichernAufrufe;
     int DruckAufrufe = 0;
     QList<QFont> SchriftAufrufe; // the font each font dialog was preset with
+    QStringList ModalTitel;      // the window title of every dialog shown modally
 
     void Meldung(QWidget*, const QString& text, MeldungsArt) override;
     Antwort Frage(QWidget*, const QString& text, bool mitAbbrechen) override;
@@ -50,6 +55,7 @@ public:
     bool Drucken(QWidget*, QPrinter& drucker) override;
     bool DruckerVorhanden() override { return DruckerDa; }
     bool Schriftart(QWidget*, QFont& schrift) override;
+    int Modal(QDialog& dialog) override;
 };
 
 class FakeKlang : public IKlang {
