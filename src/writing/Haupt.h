@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -162,7 +163,7 @@ private:
     bool IstMenueKuerzel(const QKeySequence& taste) const;
     QString EditorText() const;
 
-    Ui::TForm1* ui;
+    std::unique_ptr<Ui::TForm1> FUi;
     TSchreibEditor* RichEdit;
     QMenu* RePopup;
     QAction* RePopupKopieren;

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QtTest>
 
 class TestHaupt : public QObject {
@@ -490,8 +491,8 @@ private slots:
         QStringList allgemein;
         QString tasten;
         imProtokoll = [&] {
-            allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
-            tasten = RichEdit::Text(protokoll->RichEdit2);
+            allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
+            tasten = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2"));
         };
         beenden();
         QCOMPARE(protokollAnzeigen, 1);
@@ -512,7 +513,7 @@ private slots:
                               QStringLiteral("\"[Leer]-c\"     141"), QStringLiteral("\"b-[Leer]\"     131"),
                               QStringLiteral("\"a-b\"          121")}));
         QCOMPARE(protokoll->FileName(), ordner.filePath(QStringLiteral("Protokoll")));
-        QVERIFY(protokoll->Edit->text().isEmpty());
+        QVERIFY(Kind<QLineEdit>(*protokoll, "Edit")->text().isEmpty());
         QCOMPARE(protokoll->Sortieren(), Protokoll::sortTaMsAb);
         QCOMPARE(fenster->Bruttoanschlaege(), 6);
 
@@ -630,7 +631,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(kor), !abbrechen);
         if (!abbrechen) {
             QVERIFY(lesen(kor).startsWith("{\\rtf1"));
-            QCOMPARE(vergleich->DialogSpeichern.FilterIndex, 2);
+            QCOMPARE(vergleich->SpeichernDialog().FilterIndex, 2);
         }
         // Asked once per document only.
         dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Neu.RTF")), 1};
@@ -795,17 +796,17 @@ private slots:
     {
         beginnen();
         beenden();
-        const QStringList leer = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
+        const QStringList leer = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
         QCOMPARE(leer.at(2), QStringLiteral("Schreibzeit: 00:00:00 - 10:00:00"));
         QCOMPARE(leer.at(4), QStringLiteral("Schreibdauer: 0 Min. und 1 Sek."));
         QCOMPARE(leer.at(5), QStringLiteral("Bruttoanschläge: 0"));
-        QVERIFY(RichEdit::Text(protokoll->RichEdit2).isEmpty());
+        QVERIFY(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2")).isEmpty());
 
         beginnen();
         tippen(QStringLiteral("Ende. \t\r\r  "));
         beenden();
         QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("Ende."));
-        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5),
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')).at(5),
                  QStringLiteral("Bruttoanschläge: 6"));
     }
 
