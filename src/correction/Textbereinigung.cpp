@@ -1,6 +1,6 @@
 #include "correction/Textbereinigung.h"
 
-#include "shared/Marken.h"
+#include "correction/Marken.h"
 
 #include <algorithm>
 #include <array>

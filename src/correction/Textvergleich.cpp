@@ -1,6 +1,6 @@
 #include "correction/Textvergleich.h"
 
-#include "shared/Marken.h"
+#include "correction/Marken.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // resynchronisation, the end messages, selections and highlights.
 #include "correction/Textbereinigung.h"
 #include "correction/Textvergleich.h"
-#include "shared/Marken.h"
+#include "correction/Marken.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
