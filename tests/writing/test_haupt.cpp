@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 3:18"));
         uhr->Weiter(400);
         QStringList allgemein;
-        imProtokoll = [&] { allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')); };
+        imProtokoll = [&] { allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')); };
         beenden();
         QCOMPARE(allgemein.value(4), QStringLiteral("Schreibdauer: 3 Min. und 18 Sek."));
         QCOMPARE(allgemein.value(6), QStringLiteral("Bruttoanschläge pro Minute: 1"));
@@ -350,7 +350,7 @@ private slots:
         timer()->Feuern();
         QVERIFY(!fenster->StartS());
         QCOMPARE(fenster->AktSek(), 0);
-        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).value(4),
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')).value(4),
                  QStringLiteral("Schreibdauer: 1 Min. und 0 Sek."));
     }
 
