@@ -1,0 +1,1 @@
+target_sources(brevantolin_gui PRIVATE Drucken.h Drucken.cpp)
