@@ -9,6 +9,7 @@
 #include "platform/RichEdit.h"
 #include "platform/Uhr.h"
 #include "protocol/Protokoll.h"
+#include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
 #include "ui_Vergleich.h"
 
@@ -25,6 +26,7 @@ void TVergleichForm::AuswertungVerbinden()
 
 void TVergleichForm::AuswertungsArtAbfragen(int meldung)
 {
+    SternchenTonAusgeben();
     TAuswertungAbfragenForm dialog(this);
     dialog.setWindowTitle(ResConst::VergleichEndeTexte[VergleichenS]);
     const bool bekannt = meldung >= 0 && meldung < static_cast<int>(ResConst::TextEndeMeldungen.size());

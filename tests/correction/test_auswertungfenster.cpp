@@ -50,6 +50,7 @@ class TestAuswertungFenster : public QObject {
     std::unique_ptr<TVergleichForm> f;
     std::unique_ptr<FakeDialoge> dialoge;
     std::unique_ptr<FakeUhr> uhr;
+    std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
     QAction* item(const char* name) const
@@ -119,6 +120,7 @@ private slots:
     {
         dialoge = std::make_unique<FakeDialoge>();
         uhr = std::make_unique<FakeUhr>();
+        klang = std::make_unique<FakeKlang>();
         uhr->Zeit = Zeitpunkt;
         protokoll = std::make_unique<TProtokollForm>();
         protokoll->SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
@@ -130,6 +132,7 @@ private slots:
             f->RichEdit1->document()->setModified(false);
         f.reset();
         protokoll.reset();
+        klang.reset();
         uhr.reset();
         dialoge.reset();
     }
@@ -175,6 +178,7 @@ private slots:
                                      QStringLiteral("&Abbrechen")}));
         QCOMPARE(items, (QStringList{QStringLiteral("&Auswertung mit Protokoll-Datei..."),
                                      QStringLiteral("Auswertung &ohne Protokoll-Datei")}));
+        QCOMPARE(klang->Asterisks, 1);
         // No protocol: the evaluation without it is preselected. Cancel changes nothing.
         QCOMPARE(vorgewaehlt, 1);
         QCOMPARE(text(), QStringLiteral("abc"));
