@@ -3,7 +3,7 @@
 #include "protocol/ProtokollAnalyse.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Formatieren.h"
-#include "shared/Marken.h"
+#include "correction/Marken.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 

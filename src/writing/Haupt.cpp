@@ -3,6 +3,7 @@
 #include "ui_Haupt.h"
 
 #include "correction/Auswertungsgrenzen.h"
+#include "correction/Marken.h"
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
@@ -12,7 +13,6 @@
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
-#include "shared/Marken.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 #include "writing/Anwendung.h"

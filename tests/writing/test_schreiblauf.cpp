@@ -1,10 +1,10 @@
 // The writing run without a window: keystroke log, clock, limits, summary and menu table.
 #include "Startvorbereitung.h"
 #include "SkriptUhr.h"
+#include "correction/Marken.h"
 #include "platform/Uhr.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
-#include "shared/Marken.h"
 #include "shared/TextDateien.h"
 #include "writing/Zusammenfassung.h"
 

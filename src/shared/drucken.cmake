@@ -1,1 +1,0 @@
-target_sources(brevantolin_gui PRIVATE Drucken.h Drucken.cpp)
