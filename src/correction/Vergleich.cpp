@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCursor>
 
 TVergleichForm* VergleichForm = nullptr;
 
@@ -82,6 +83,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
     MenuesVerbinden();
+    AuswertungVerbinden();
+    DruckenVerbinden();
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);
@@ -533,6 +536,18 @@ quint8 KorrekturSpeicherFormat(int filterIndex)
     }
 }
 
+namespace {
+// Puts a loaded text into an editor in the default character format: the editor would
+// otherwise give the whole text the format at its caret (a highlight, say).
+void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text)
+{
+    QTextCursor c = editor->textCursor();
+    c.setCharFormat(QTextCharFormat());
+    editor->setTextCursor(c);
+    RichEdit::TextSetzen(editor, text);
+}
+} // namespace
+
 bool TVergleichForm::SpeichernUnterAbfragen()
 {
     DateiDialogOptionen o = DialogSpeichern;
@@ -588,8 +603,10 @@ void TVergleichForm::TextDateiOeffnen(int nr)
         SetFileName(wahl->DateiName);
     else
         SetOriFileName(wahl->DateiName);
-    RichEdit::TextSetzen(editor, text);
+    MitStandardFormatLaden(editor, text);
+    TextBereinigen(nr);
     if (korrektur) {
+        // Loaded is unchanged, whatever the normalisation did.
         editor->document()->setModified(false);
         FSpeichernUnterS = false;
     }

@@ -1,0 +1,58 @@
+#include "AwAbfragen.h"
+
+#include "correction/RadioGruppe.h"
+#include "shared/Anzeige.h"
+#include "shared/ResConst.h"
+#include "ui_AwAbfragen.h"
+
+TAuswertungAbfragenForm::TAuswertungAbfragenForm(QWidget* owner)
+    : QDialog(owner), FUi(std::make_unique<Ui::TAuswertungAbfragenForm>())
+{
+    FUi->setupUi(this);
+    FormCreate();
+}
+
+TAuswertungAbfragenForm::~TAuswertungAbfragenForm() = default;
+
+QLabel* TAuswertungAbfragenForm::AwLabel() const { return FUi->AwLabel; }
+TRadioGruppe* TAuswertungAbfragenForm::AwRadioGroup() const { return FUi->AwRadioGroup; }
+
+void TAuswertungAbfragenForm::FormCreate()
+{
+    FUi->AwRadioGroup->setTitle(ResConst::Text(65100));
+    FUi->ButtonOk->setText(ResConst::Text(65101));
+    FUi->ButtonAbbrechen->setText(ResConst::Text(65102));
+}
+
+void TAuswertungAbfragenForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    SchriftartZuweisen();
+    FUi->AwRadioGroup->GewaehltesFokussieren();
+}
+
+void TAuswertungAbfragenForm::SchriftartZuweisen()
+{
+    ::SchriftartZuweisen(this);
+    SchalterEinrichten();
+}
+
+void TAuswertungAbfragenForm::SchalterEinrichten()
+{
+    ::SchalterEinrichten(this);
+    const int w = Layout::KnopfBreite;
+    const int h = FUi->ButtonOk->height();
+    FUi->AwLabel->adjustSize();
+    const int breite = Layout::KleinerDialogBreite(w, FUi->AwLabel->width());
+    FUi->AwLabel->move((breite - FUi->AwLabel->width()) / 2, Layout::Rand);
+    const int gruppeOben = FUi->AwLabel->y() + FUi->AwLabel->height() + Layout::Rand;
+    FUi->AwRadioGroup->setGeometry(Layout::Rand, gruppeOben, breite - 2 * Layout::Rand, 4 * h);
+    const int knopfOben = gruppeOben + FUi->AwRadioGroup->height() + Layout::Rand;
+    const Layout::TKnopfReihe reihe = Layout::ZweiKnoepfeVerteilen(breite, w);
+    FUi->ButtonOk->move(reihe.Links1, knopfOben);
+    FUi->ButtonAbbrechen->move(reihe.Links2, knopfOben);
+    ClientGroesseSetzen(this, QSize(breite, knopfOben + h + Layout::Rand));
+    FensterEinrichten();
+}
+
+void TAuswertungAbfragenForm::FensterEinrichten() { ::FensterEinrichten(this); }
