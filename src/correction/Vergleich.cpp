@@ -11,6 +11,7 @@
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
+#include "shared/ZwischenablageText.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -209,8 +210,8 @@ void TVergleichForm::MenuesVerbinden()
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { RichEdit1SelectionChange(); });
         connect(e, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     }
-    if (auto* zwischenablage = QGuiApplication::clipboard())
-        connect(zwischenablage, &QClipboard::dataChanged, this, [this] { MenuesAktualisieren(); });
+    FZwischenablage = new TZwischenablageText(this);
+    connect(FZwischenablage, &TZwischenablageText::Geaendert, this, [this] { MenuesAktualisieren(); });
 }
 
 int TVergleichForm::TagVon(const QObject* objekt) { return objekt ? objekt->property("Tag").toInt() : 0; }
@@ -297,8 +298,7 @@ void TVergleichForm::MenuesAktualisieren()
     const bool textDa = !text.isEmpty();
     const bool text1Da = !LeerGetrimmt(RichEdit::Text(RichEdit1));
     const bool text2Da = !LeerGetrimmt(RichEdit::Text(RichEdit2));
-    const QMimeData* ablage = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
-    const bool ablageText = ablage && ablage->hasText();
+    const bool ablageText = FZwischenablage && FZwischenablage->HatText();
 
     u->MenuBearbeitenHervorhebungenEntfernen->setEnabled(textDa);
     u->MenuBearbeitenFehlerMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);

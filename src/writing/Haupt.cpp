@@ -16,6 +16,7 @@
 #include "shared/LwHintergrund.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
+#include "shared/ZwischenablageText.h"
 #include "writing/Anwendung.h"
 #include "writing/Menuezustand.h"
 #include "writing/SchreibEditor.h"
@@ -100,11 +101,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
     connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
 
-    ZwischenablagePruefen();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        ZwischenablagePruefen();
-        BearbeitenAktualisieren();
-    });
+    FZwischenablage = new TZwischenablageText(this);
+    connect(FZwischenablage, &TZwischenablageText::Geaendert, this, [this] { BearbeitenAktualisieren(); });
 
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
@@ -476,18 +474,10 @@ MenueEingaben TForm1::EditorEingaben(bool laeuft) const
     e.HatText = !RichEdit->document()->isEmpty();
     e.HatAuswahl = RichEdit->textCursor().hasSelection();
     e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
-    e.ZwischenablageText = FZwischenablageText;
+    e.ZwischenablageText = FZwischenablage->HatText();
     e.SchonGesucht = SchonGesuchtS;
     e.SchonErsetzt = SchonErsetztS;
     return e;
-}
-
-void TForm1::ZwischenablagePruefen()
-{
-    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
-    // is a round trip to the clipboard's owner.
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    FZwischenablageText = daten && daten->hasText();
 }
 
 void TForm1::MenuesAktualisieren(bool laeuft)
@@ -531,7 +521,6 @@ void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
 void TForm1::MenuBearbeitenKopierenClick()
 {
     RichEdit->copy();
-    ZwischenablagePruefen();
     BearbeitenAktualisieren(); // paste follows the clipboard
 }
 void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
