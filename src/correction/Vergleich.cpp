@@ -11,6 +11,7 @@
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ZwischenablageText.h"
 
 #include <QActionGroup>
@@ -82,6 +83,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
     MenuesVerbinden();
+    // Ctrl+K opens a corrected text rather than deleting to the line end.
+    MenueKuerzelVorrangGeben(this);
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);
@@ -388,14 +391,6 @@ bool TVergleichForm::eventFilter(QObject* objekt, QEvent* e)
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
             FBetretenerEditor = nullptr;
-    } else if (istEditor && e->type() == QEvent::ShortcutOverride) {
-        // The window's menu keys come before the editor's own: an enabled item takes its key
-        // (Ctrl+K opens a corrected text rather than deleting to the line end).
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const QKeySequence taste(k->keyCombination());
-        for (QAction* a : actions())
-            if (a->isEnabled() && a->shortcut() == taste)
-                return true;
     } else if ((objekt == FUi->LabelRe1 || objekt == FUi->LabelRe2) && e->type() == QEvent::MouseButtonRelease) {
         EditorMitTag(TagVon(objekt))->setFocus();
     }

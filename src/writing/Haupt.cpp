@@ -14,6 +14,7 @@
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 #include "shared/ZwischenablageText.h"
@@ -95,7 +96,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     RichEdit->TasteRunter = [this](const QKeyEvent& e) { return RichEditKeyDown(e); };
     RichEdit->ZeichenGedrueckt = [this](QChar& c) { Befehl::Ausfuehren(this, [&] { RichEditKeyPress(c); }); };
-    RichEdit->IstMenueKuerzel = [this](const QKeySequence& k) { return IstMenueKuerzel(k); };
     RichEdit->SchreibschutzSetzen(true);
     connect(RichEdit, &QTextEdit::textChanged, this, [this] { RichEditChange(); });
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
@@ -137,10 +137,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     DialogSpeichern.FilterIndex = 1;
     DialogSpeichern.StandardEndung = QStringLiteral("RTF");
 
-    // Shortcuts work whatever menu is hidden; the window holds every command itself.
-    for (QAction* a : findChildren<QAction*>())
-        if (!a->shortcut().isEmpty())
-            addAction(a);
+    // Shortcuts work whatever menu is hidden and come before the editor's own keys.
+    MenueKuerzelVorrangGeben(this);
 
     ScreenReader().Load();
     // The application title lives in the captions only: a display name would make Qt append
@@ -506,14 +504,6 @@ void TForm1::BearbeitenSetzen(const MenueZustand& m)
     ui->MenuBearbeitenWeitersuchen->setEnabled(m.Weitersuchen);
     ui->MenuBearbeitenErsetzen->setEnabled(m.Ersetzen);
     ui->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
-}
-
-bool TForm1::IstMenueKuerzel(const QKeySequence& taste) const
-{
-    for (const QAction* a : actions())
-        if (a->isEnabled() && a->isVisible() && a->shortcut() == taste)
-            return true;
-    return false;
 }
 
 void TForm1::MenuBearbeitenRueckgaengigClick() { RichEdit->undo(); }

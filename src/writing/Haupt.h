@@ -159,7 +159,6 @@ private:
     void NachModalemFensterAktivieren();
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
-    bool IstMenueKuerzel(const QKeySequence& taste) const;
     QString EditorText() const;
 
     Ui::TForm1* ui;
