@@ -12,6 +12,7 @@
 #include "shared/Dokument.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
@@ -191,6 +192,8 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
 
     SetBlockMaxEingabeNum(FBlockMaxEingabeNum);
     FUi->MenuSortierenTastenAlphaAuf->setChecked(true);
+    // Ctrl+U saves under a new name rather than emptying the title.
+    MenueKuerzelVorrangGeben(this);
     FUi->RichEdit2->setFocus();
 }
 

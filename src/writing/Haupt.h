@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class TSchreibEditor;
 class Zeitgeber;
+class TZwischenablageText;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -146,7 +147,6 @@ private:
     void TimerTimer();
     void BearbeitenAktualisieren();
     MenueEingaben EditorEingaben(bool laeuft) const;
-    void ZwischenablagePruefen();
     void BearbeitenSetzen(const MenueZustand& m);
     void ProtokollFensterVorbereiten();
     void AuswertungswerteUebergeben(const TEinstellungen& e);
@@ -159,7 +159,6 @@ private:
     void NachModalemFensterAktivieren();
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
-    bool IstMenueKuerzel(const QKeySequence& taste) const;
     QString EditorText() const;
 
     std::unique_ptr<Ui::TForm1> FUi;
@@ -179,7 +178,7 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
-    bool FZwischenablageText = false;
+    TZwischenablageText* FZwischenablage = nullptr;
     QPointer<QWidget> MerkActiveControl;
 };
 
