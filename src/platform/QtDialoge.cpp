@@ -1,5 +1,7 @@
 #include "Dialoge.h"
 
+#include "DialogZentrierer.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,11 +36,13 @@ class QtDialoge : public IDialoge {
 public:
     void Meldung(QWidget* parent, const QString& text, MeldungsArt art) override
     {
+        const DialogZentrierer zentrieren(parent);
         Plattform::MeldungsBox(parent, text, art)->exec();
     }
 
     Antwort Frage(QWidget* parent, const QString& text, bool mitAbbrechen) override
     {
+        const DialogZentrierer zentrieren(parent);
         const int r = Plattform::FrageBox(parent, text, mitAbbrechen)->exec();
         if (r == QMessageBox::Yes)
             return Antwort::Ja;
@@ -50,6 +54,7 @@ public:
     std::optional<QString> Eingabe(QWidget* parent, const QString& titel, const QString& aufforderung,
                                    const QString& vorgabe) override
     {
+        const DialogZentrierer zentrieren(parent);
         bool ok = false;
         const QString s = QInputDialog::getText(parent, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
         if (!ok)
@@ -69,6 +74,7 @@ public:
 
     bool Drucken(QWidget* parent, QPrinter& drucker) override
     {
+        const DialogZentrierer zentrieren(parent);
         QPrintDialog dlg(&drucker, parent);
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
         return dlg.exec() == QDialog::Accepted;
@@ -78,6 +84,7 @@ public:
 
     bool Schriftart(QWidget* parent, QFont& schrift) override
     {
+        const DialogZentrierer zentrieren(parent);
         bool ok = false;
         const QFont wahl = QFontDialog::getFont(&ok, schrift, parent);
         if (ok)
@@ -88,6 +95,7 @@ public:
 private:
     static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, QFileDialog::AcceptMode modus)
     {
+        const DialogZentrierer zentrieren(parent);
         QFileDialog dlg(parent, o.Titel);
         dlg.setAcceptMode(modus);
         dlg.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -145,7 +153,11 @@ IKlang* gKlang = nullptr;
 } // namespace
 
 bool IDialoge::Schriftart(QWidget*, QFont&) { return false; }
-int IDialoge::Modal(QDialog& dialog) { return dialog.exec(); }
+int IDialoge::Modal(QDialog& dialog)
+{
+    const DialogZentrierer zentrieren(dialog.parentWidget());
+    return dialog.exec();
+}
 
 namespace Plattform {
 IDialoge& Dialoge() { return gDialoge ? *gDialoge : gQtDialoge; }
