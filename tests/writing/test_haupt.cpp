@@ -3,6 +3,7 @@
 #include "DateiGroessenGrenze.h"
 #include "Fakes.h"
 #include "Startvorbereitung.h"
+#include "TestKonfig.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -25,6 +26,7 @@
 class TestHaupt : public QObject {
     Q_OBJECT
 
+    TestKonfigOrdner konfig;
     FakeDialoge* dialoge = nullptr;
     FakeKlang* klang = nullptr;
     FakeUhr* uhr = nullptr;
@@ -101,6 +103,7 @@ private slots:
     }
     void init()
     {
+        konfig.Leeren();
         dialoge = new FakeDialoge;
         klang = new FakeKlang;
         uhr = new FakeUhr;
