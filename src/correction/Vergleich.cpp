@@ -81,6 +81,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
     MenuesVerbinden();
+    SuchenVerbinden();
+    EinstellungenVerbinden();
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);

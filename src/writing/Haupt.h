@@ -161,6 +161,7 @@ private:
     bool Korrektur() const;
     bool IstMenueKuerzel(const QKeySequence& taste) const;
     QString EditorText() const;
+    void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
 
     Ui::TForm1* ui;
     TSchreibEditor* RichEdit;
