@@ -4,6 +4,7 @@
 #include "correction/FpAbfragen.h"
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
+#include "platform/ZahlEingabe.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 #include "ui_Vergleich.h"
@@ -18,17 +19,6 @@ QString EinstellungsOrdner()
 {
     const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/sets/");
     return QDir(ordner).exists() ? ordner : QString();
-}
-
-// An input box for a whole number: the first three characters of the answer; Abbrechen keeps
-// the value as it is.
-std::optional<int> ZahlAbfragen(QWidget* fenster, const QString& titel, const QString& aufforderung, int wert)
-{
-    const std::optional<QString> antwort =
-        Plattform::Dialoge().Eingabe(fenster, titel, aufforderung, QString::number(wert));
-    if (!antwort)
-        return std::nullopt;
-    return Formatieren::DreiStellenLesen(*antwort);
 }
 
 } // namespace
@@ -80,14 +70,15 @@ void TVergleichForm::MenuEinstSpeichernUnterClick()
 
 void TVergleichForm::MenuEinstNettoUnterClick()
 {
-    if (const auto wert = ZahlAbfragen(this, ResConst::Text(65062), ResConst::Text(65063), NettoanschlagsUntergrenze()))
+    if (const auto wert =
+            Plattform::ZahlAbfragen(this, ResConst::Text(65062), ResConst::Text(65063), NettoanschlagsUntergrenze()))
         SetNettoanschlagsUntergrenze(*wert);
 }
 
 void TVergleichForm::MenuEinstF1ZeichenabzugClick(int tag)
 {
     const QString titel = Formatieren::Format(ResConst::Text(65060), {tag});
-    if (const auto wert = ZahlAbfragen(this, titel, ResConst::Text(65061), GetFehlerZeichenabzug(tag)))
+    if (const auto wert = Plattform::ZahlAbfragen(this, titel, ResConst::Text(65061), GetFehlerZeichenabzug(tag)))
         SetFehlerZeichenabzug(tag, *wert);
 }
 

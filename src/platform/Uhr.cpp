@@ -20,6 +20,8 @@ class QtZeitgeber : public Zeitgeber {
 public:
     explicit QtZeitgeber(QObject* parent) : Zeitgeber(parent)
     {
+        // Never early: the run's clock reads whole seconds from the tick count at each tick.
+        FTimer.setTimerType(Qt::PreciseTimer);
         connect(&FTimer, &QTimer::timeout, this, &Zeitgeber::Abgelaufen);
     }
     void Starten(int intervallMs) override { FTimer.start(intervallMs); }

@@ -3,6 +3,7 @@
 #include "platform/Befehl.h"
 #include "platform/DateiFehler.h"
 #include "platform/RichEdit.h"
+#include "platform/ZahlEingabe.h"
 #include "protocol/ProtokollDatei.h"
 #include "protocol/ProtokollTabelle.h"
 #include "screenreader/DispatchSRD.h"
@@ -348,13 +349,11 @@ void TProtokollForm::LabelMsClick()
 void TProtokollForm::MenuSortEinstBlockClick()
 {
     Befehl::Ausfuehren(this, [&] {
-        const QString vorgabe = QString::number(FBlockMaxEingabeNum);
-        const QString antwort =
-            Plattform::Dialoge().Eingabe(this, ResConst::Text(65112), ResConst::Text(65113), vorgabe).value_or(vorgabe);
-        const int wert = Formatieren::DreiStellenLesen(antwort);
-        if (wert == FBlockMaxEingabeNum)
+        const std::optional<int> wert =
+            Plattform::ZahlAbfragen(this, ResConst::Text(65112), ResConst::Text(65113), FBlockMaxEingabeNum);
+        if (!wert || *wert == FBlockMaxEingabeNum)
             return;
-        SetBlockMaxEingabeNum(wert);
+        SetBlockMaxEingabeNum(*wert);
         SteuerzeichenInTextUmwandeln(false);
         if (IstBloeckeAnsicht(FSortieren))
             SetSortieren(FSortieren);

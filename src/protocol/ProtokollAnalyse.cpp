@@ -234,14 +234,15 @@ void SteuerzeichenInTextUmwandeln(ProtokollListen& listen, bool alleS, int block
     BloeckeBilden(listen, std::max(blockMaxEingabeNum, 1));
 }
 
-int Durchschnitt(const QStringList& liste)
+qint64 Durchschnitt(const QStringList& liste)
 {
     if (liste.size() < 2)
         return 0;
+    // Times are 32-bit unsigned: sum and average need 64 bits.
     qint64 summe = 0;
     for (const QString& zeile : liste)
         summe += Zeit(zeile);
-    return int(summe / liste.size());
+    return summe / liste.size();
 }
 
 QStringList DurchschnittZeilen(const ProtokollListen& listen, int blockMaxEingabeNum)

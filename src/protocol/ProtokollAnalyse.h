@@ -37,7 +37,7 @@ bool IstEinzelzeichen(QStringView zeile);
 bool IstEingabetaste(QStringView zeile);
 
 // The average of the lines' last fields (their times), truncated; 0 for fewer than two lines.
-int Durchschnitt(const QStringList& liste);
+qint64 Durchschnitt(const QStringList& liste);
 
 // The three average lines of the general information.
 QStringList DurchschnittZeilen(const ProtokollListen& listen, int blockMaxEingabeNum);

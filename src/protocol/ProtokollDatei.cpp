@@ -1,6 +1,7 @@
 #include "protocol/ProtokollDatei.h"
 
 #include "platform/DateiFehler.h"
+#include "platform/rtf/Windows1252.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
@@ -42,8 +43,9 @@ ProtokollInhalt ProtokollZerlegen(const QString& text)
     }
     for (qsizetype i = p + 1; i < zeilen.size(); ++i) {
         const QStringList felder = Felder(zeilen.at(i));
+        // The log's intervals are 32-bit unsigned: times from 2^31 on are key lines too.
         bool ok = false;
-        if (felder.size() == 2 && felder.at(1).toInt(&ok) > 0 && ok)
+        if (felder.size() == 2 && felder.at(1).toUInt(&ok) > 0 && ok)
             inhalt.Tasten << felder.at(0) + QLatin1Char(' ') + felder.at(1);
     }
     return inhalt;
@@ -74,17 +76,12 @@ QByteArray ProDateiKennung()
 
 QByteArray ProDateiKodieren(const QString& text)
 {
-    QByteArray koerper(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        koerper[i] = char(c > 0xFF ? u'?' : c);
-    }
-    return ProDateiKennung() + BytesVerschluesseln(koerper, ProtokollVersatz);
+    return ProDateiKennung() + BytesVerschluesseln(Windows1252::AusText(text), ProtokollVersatz);
 }
 
 QString ProDateiKoerperDekodieren(const QByteArray& koerper)
 {
-    return QString::fromLatin1(BytesEntschluesseln(koerper, ProtokollVersatz));
+    return Windows1252::ZuText(BytesEntschluesseln(koerper, ProtokollVersatz));
 }
 
 GeleseneDatei ProtokollDateiLesen(const QString& dateiName)

@@ -39,10 +39,10 @@ void SchreibschutzAufheben(const QString& dateiName);
 
 // The four signature bytes: 03 and "BV1".
 QByteArray ProDateiKennung();
-// Signature and scrambled body. A character above U+00FF has no byte of its own and is
-// written as "?".
+// Signature and scrambled body, one Windows-1252 byte per character ("€", "„", "–" included);
+// a character the code page cannot hold is written as "?".
 QByteArray ProDateiKodieren(const QString& text);
-// The text of a scrambled body, each byte one character U+0000 to U+00FF.
+// The text of a scrambled body, each byte one Windows-1252 character.
 QString ProDateiKoerperDekodieren(const QByteArray& koerper);
 
 struct GeleseneDatei {

@@ -3,16 +3,17 @@
 #include "ui_Haupt.h"
 
 #include "correction/Auswertungsgrenzen.h"
+#include "correction/Marken.h"
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
 #include "platform/Uhr.h"
+#include "platform/ZahlEingabe.h"
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
-#include "shared/Marken.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 #include "writing/Anwendung.h"
@@ -294,18 +295,16 @@ void TForm1::MenuEinstellungenTabulatorClick() { SetTabulator(ui->MenuEinstellun
 
 void TForm1::MenuEinstellungenZeitClick()
 {
-    const QString vorgabe = QString::number(FLauf.EndSek() / 60);
-    const QString antwort =
-        Plattform::Dialoge().Eingabe(this, ResConst::Text(65157), ResConst::Text(65158), vorgabe).value_or(vorgabe);
-    SetSek(1, Formatieren::DreiStellenLesen(antwort));
+    if (const std::optional<int> minuten =
+            Plattform::ZahlAbfragen(this, ResConst::Text(65157), ResConst::Text(65158), FLauf.EndSek() / 60))
+        SetSek(1, *minuten);
 }
 
 void TForm1::MenuEinstellungenEingabetasteClick()
 {
-    const QString vorgabe = QString::number(FLauf.MaxEingabeNum());
-    const QString antwort =
-        Plattform::Dialoge().Eingabe(this, ResConst::Text(65110), ResConst::Text(65111), vorgabe).value_or(vorgabe);
-    SetMaxEingabeNum(Formatieren::DreiStellenLesen(antwort));
+    if (const std::optional<int> anzahl =
+            Plattform::ZahlAbfragen(this, ResConst::Text(65110), ResConst::Text(65111), FLauf.MaxEingabeNum()))
+        SetMaxEingabeNum(*anzahl);
 }
 
 void TForm1::SetSek(int index, int wert)
@@ -358,7 +357,7 @@ void TForm1::MenuAktionSchreibenBeendenClick() { SchreibenBeenden(); }
 
 void TForm1::SchreibenBeenden()
 {
-    FLauf.Beenden(Uhr::Quelle().Jetzt().time());
+    FLauf.Beenden(Uhr::Quelle());
     SoundAbspielen(QStringLiteral("Stop.wav"));
     RichEdit->SchreibschutzSetzen(true);
     UhrAbgleichen();
@@ -398,7 +397,7 @@ void TForm1::RichEditKeyPress(QChar& zeichen)
 
 void TForm1::TimerTimer()
 {
-    const TSchreibLauf::TickFolge folge = FLauf.Tick();
+    const TSchreibLauf::TickFolge folge = FLauf.Tick(Uhr::Quelle());
     ZeitAnzeigen();
     if (folge == TSchreibLauf::TickFolge::Beenden)
         SchreibenBeenden();

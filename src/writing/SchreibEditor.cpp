@@ -50,6 +50,13 @@ void TSchreibEditor::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // Without the Tab option a Tab is neither typed nor logged. Qt would type it when no
+    // other control can take the focus.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && tabChangesFocus()
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        e->accept();
+        return;
+    }
     const bool verworfen = TasteRunter && TasteRunter(*e);
     const QString zeichen = ZeichenFuerTaste(e->key(), e->text(), !tabChangesFocus());
     const QString behalten = ZeichenMelden(zeichen);

@@ -5,6 +5,7 @@
 #include "shared/ResConst.h"
 
 #include <Qt>
+#include <algorithm>
 
 namespace {
 constexpr QChar Escape(27);
@@ -19,6 +20,7 @@ void TSchreibLauf::Beginnen(const QDateTime& jetzt)
     FStartDatumZeit = jetzt;
     SetSek(0, FEndSek);
     FStartTick = 0;
+    FUhrStartTick = 0;
     FBeginnVonZeit = QTime();
     ++FSchonGeschrieben;
     FStartS = true;
@@ -27,7 +29,10 @@ void TSchreibLauf::Beginnen(const QDateTime& jetzt)
 
 TSchreibLauf::ZeichenFolge TSchreibLauf::ZeichenEmpfangen(QChar zeichen, ITickQuelle& uhr)
 {
+    const bool lief = FUhrLaeuft;
     FUhrLaeuft = FStartS;
+    if (FUhrLaeuft && !lief)
+        FUhrStartTick = uhr.TickCount();
     if (!FUhrLaeuft || zeichen == Escape)
         return ZeichenFolge::Nichts;
     if (FBeginnVonZeit.isNull())
@@ -49,25 +54,36 @@ TSchreibLauf::ZeichenFolge TSchreibLauf::ZeichenEmpfangen(QChar zeichen, ITickQu
     return ZeichenFolge::Nichts;
 }
 
-TSchreibLauf::TickFolge TSchreibLauf::Tick()
+int TSchreibLauf::UhrStand(ITickQuelle& uhr) const
 {
-    if (FEndSek == 0) {
-        SetSek(0, FAktSek + 1);
+    // 32-bit unsigned difference: a wrap of the tick count still gives the elapsed time.
+    const int sekunden = int((uhr.TickCount() - FUhrStartTick) / 1000u);
+    return FEndSek == 0 ? sekunden : std::max(FEndSek - sekunden, 0);
+}
+
+TSchreibLauf::TickFolge TSchreibLauf::Tick(ITickQuelle& uhr)
+{
+    if (!FUhrLaeuft)
         return TickFolge::Nichts;
-    }
-    SetSek(0, FAktSek - 1);
+    const int vorher = FAktSek;
+    SetSek(0, UhrStand(uhr));
+    if (FEndSek == 0)
+        return TickFolge::Nichts;
     if (FAktSek == 0)
         return TickFolge::Beenden;
-    if (FAktSek >= 1 && FAktSek <= 5)
+    // One click per second shown, however late or early the tick came.
+    if (FAktSek != vorher && FAktSek >= 1 && FAktSek <= 5)
         return TickFolge::Klick;
     return TickFolge::Nichts;
 }
 
-void TSchreibLauf::Beenden(const QTime& jetzt)
+void TSchreibLauf::Beenden(ITickQuelle& uhr)
 {
+    if (FUhrLaeuft)
+        SetSek(0, UhrStand(uhr));
     FStartS = false;
     FUhrLaeuft = false;
-    FEndZeit = jetzt;
+    FEndZeit = uhr.Jetzt().time();
     if (!FTastenListe.isEmpty())
         FTastenListe.removeLast();
 }

@@ -24,10 +24,12 @@ public:
     // Escape included, starts it), logs every other character while the clock runs and
     // counts Enter keys; asks to stop when the Enter limit is reached.
     ZeichenFolge ZeichenEmpfangen(QChar zeichen, ITickQuelle& uhr);
-    // One tick of the running clock.
-    TickFolge Tick();
-    // Stops the run: clock off, end time noted, the pending last log line dropped.
-    void Beenden(const QTime& jetzt);
+    // One tick of the running clock: the clock is set from the monotonic tick count since the
+    // first character (ticks of a busy event loop may come late or not at all).
+    TickFolge Tick(ITickQuelle& uhr);
+    // Stops the run: the clock set from the tick count a last time and stopped, end time
+    // noted, the pending last log line dropped.
+    void Beenden(ITickQuelle& uhr);
 
     Zustand AktZustand() const;
     bool StartS() const { return FStartS; }
@@ -73,10 +75,14 @@ private:
     int FEndSek = 0;
     QStringList FTastenListe;
     std::uint32_t FStartTick = 0;
+    std::uint32_t FUhrStartTick = 0; // tick count when the clock started
     QDateTime FStartDatumZeit;
     QTime FEndZeit;
     QTime FBeginnVonZeit;
     long long FBruttoanschlaege = 0;
+
+    // The clock's value now: seconds since its start, counted up or down to the limit.
+    int UhrStand(ITickQuelle& uhr) const;
 };
 
 // The character(s) one key press gives the editor's character event, by Qt key and the

@@ -153,24 +153,27 @@ private slots:
 
     void durchschnitt_data()
     {
-        QTest::addColumn<QList<int>>("zeiten");
+        QTest::addColumn<QList<qint64>>("zeiten");
         QTest::addColumn<QString>("text");
-        QTest::newRow("eine Zeile zaehlt 0") << QList<int>{500} << QStringLiteral("0");
-        QTest::newRow("abgeschnitten") << QList<int>{1, 2} << QStringLiteral("1");
-        QTest::newRow("800") << QList<int>{400, 600, 1400} << QStringLiteral("800");
-        QTest::newRow("999") << QList<int>{999, 999} << QStringLiteral("999");
-        QTest::newRow("1.000") << QList<int>{1000, 1000} << QStringLiteral("1.000");
-        QTest::newRow("1.234.567") << QList<int>{1234567, 1234567} << QStringLiteral("1.234.567");
+        QTest::newRow("eine Zeile zaehlt 0") << QList<qint64>{500} << QStringLiteral("0");
+        QTest::newRow("abgeschnitten") << QList<qint64>{1, 2} << QStringLiteral("1");
+        QTest::newRow("800") << QList<qint64>{400, 600, 1400} << QStringLiteral("800");
+        QTest::newRow("999") << QList<qint64>{999, 999} << QStringLiteral("999");
+        QTest::newRow("1.000") << QList<qint64>{1000, 1000} << QStringLiteral("1.000");
+        QTest::newRow("1.234.567") << QList<qint64>{1234567, 1234567} << QStringLiteral("1.234.567");
         QTest::newRow("Summe ueber 32 Bit")
-            << QList<int>{2000000000, 2000000000, 2000000000} << QStringLiteral("2.000.000.000");
+            << QList<qint64>{2000000000, 2000000000, 2000000000} << QStringLiteral("2.000.000.000");
+        // The log holds 32-bit unsigned intervals: an average above 2^31 stays positive.
+        QTest::newRow("Durchschnitt ueber 31 Bit")
+            << QList<qint64>{4294967295, 4294967295, 4000000000} << QStringLiteral("4.196.644.863");
     }
 
     void durchschnitt()
     {
-        QFETCH(QList<int>, zeiten);
+        QFETCH(QList<qint64>, zeiten);
         QFETCH(QString, text);
         ProtokollListen l;
-        for (int z : zeiten)
+        for (qint64 z : zeiten)
             l.Tasten << QStringLiteral("\"a-b\"  %1").arg(z);
         QCOMPARE(DurchschnittZeilen(l, 10).at(0), QStringLiteral("Durchschnitt Tasten in MS: ") + text);
     }

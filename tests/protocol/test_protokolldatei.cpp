@@ -64,12 +64,11 @@ private slots:
         const QString sep(30, QLatin1Char('_'));
         const QByteArray s = sep.toLatin1();
         const QByteArray klar = "\xE4\x80\r\n" + s + "\r\n" + s + "\r\n\"a-b\"  1\r\n";
-        QByteArray pro = klar;
-        pro.replace("\x80", "?"); // the euro sign has no byte of its own in a protocol file
+        // The euro sign is its Windows-1252 byte in a protocol file as in the ANSI export.
         QTest::newRow("Protokoll") << int(sfProtokoll)
                                    << QByteArray("\x03"
                                                  "BV1")
-                                          + BytesVerschluesseln(pro, ProtokollVersatz);
+                                          + BytesVerschluesseln(klar, ProtokollVersatz);
         QTest::newRow("ANSI") << int(sfAnsi) << klar;
         QByteArray utf16("\xFF\xFE");
         const QString t =
@@ -144,6 +143,14 @@ private slots:
                             "a b 3\r\n\r\n  \"[Leer]-c\"  7  \r\n")
             << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
             << QStringList{QStringLiteral("\"a-b\" 120"), QStringLiteral("\"[Leer]-c\" 7")};
+        // Intervals are 32-bit unsigned: times from 2^31 up to 2^32 - 1 are key lines too.
+        QTest::newRow("Zeiten ueber 31 Bit")
+            << QByteArray("T\r\n" + sep + "\r\nI\r\n" + sep
+                          + "\r\n\"a-b\" 2147483647\r\n\"b-c\" 2147483648\r\n\"c-d\" 4294967295\r\n"
+                            "\"d-e\" 4294967296\r\n\"e-f\" -5\r\n")
+            << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
+            << QStringList{QStringLiteral("\"a-b\" 2147483647"), QStringLiteral("\"b-c\" 2147483648"),
+                           QStringLiteral("\"c-d\" 4294967295")};
         QTest::newRow("UTF-8 ist Text") << QByteArray("\xEF\xBB\xBFTitel \xC3\xA4\r\n") << int(sfAnsi)
                                         << QStringLiteral("Titel ä") << QStringList() << QStringList();
         QTest::newRow("UTF-16 ist Text") << QByteArray("\xFF\xFET\0i\0\r\0\n\0", 10) << int(sfAnsi)
@@ -168,13 +175,44 @@ private slots:
         QTEST(inhalt.Tasten, "tasten");
     }
 
-    void alleZeichenBisFF()
+    void zeichenDerCodeseite_data()
     {
-        QString text;
-        for (int c = 0; c < 0x100; ++c)
-            text += QChar(c);
-        text += QChar(0x20AC);
-        QCOMPARE(ProDateiKoerperDekodieren(ProDateiKodieren(text).mid(4)), text.left(0x100) + QLatin1Char('?'));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("koerper");
+        QTest::addColumn<QString>("zurueck");
+        const QString typografisch = QStringLiteral("€ „Zitat“ – ‚x‘ … ™ Œ š Ÿ");
+        QTest::newRow("Windows-1252 ueber 0x80")
+            << typografisch << QByteArray("\x80 \x84Zitat\x93 \x96 \x82x\x91 \x85 \x99 \x8c \x9a \x9f") << typografisch;
+        QTest::newRow("Latin-1") << QStringLiteral("äöüß é ÿ") << QByteArray("\xe4\xf6\xfc\xdf \xe9 \xff")
+                                 << QStringLiteral("äöüß é ÿ");
+        // The five bytes without a character in the code page stay the control characters
+        // of the same number; other C1 controls and what the code page lacks become "?".
+        QTest::newRow("undefinierte Bytes")
+            << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << QByteArray("\x81\x8d\x8f\x90\x9d")
+            << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+        QTest::newRow("nicht darstellbar")
+            << QStringLiteral("\u0080Ω\u0100") << QByteArray("???") << QStringLiteral("???");
+    }
+
+    void zeichenDerCodeseite()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, koerper);
+        const QByteArray datei = ProDateiKodieren(text);
+        QCOMPARE(datei.left(4), ProDateiKennung());
+        QCOMPARE(BytesEntschluesseln(datei.mid(4), ProtokollVersatz), koerper);
+        QTEST(ProDateiKoerperDekodieren(datei.mid(4)), "zurueck");
+    }
+
+    void alleBytesZurueck()
+    {
+        // Every body byte reads back as a character that is written as the same byte.
+        QByteArray bytes;
+        for (int b = 0; b < 0x100; ++b)
+            bytes += char(b);
+        const QString text = ProDateiKoerperDekodieren(BytesVerschluesseln(bytes, ProtokollVersatz));
+        QCOMPARE(text.size(), 0x100);
+        QCOMPARE(BytesEntschluesseln(ProDateiKodieren(text).mid(4), ProtokollVersatz), bytes);
     }
 
     void fehler_data()

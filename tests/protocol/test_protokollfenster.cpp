@@ -106,6 +106,8 @@ private slots:
         QTest::newRow("-5 gibt 1") << std::optional<QString>(QStringLiteral("-5")) << 1;
         QTest::newRow("fuehrendes Leerzeichen") << std::optional<QString>(QStringLiteral(" 12")) << 12;
         QTest::newRow("Abbrechen") << std::optional<QString>() << 10;
+        // Cancel changes nothing, also a value of four digits.
+        QTest::newRow("Abbrechen bei 1000") << std::optional<QString>() << 1000;
     }
 
     void blockGroesse()
@@ -114,7 +116,7 @@ private slots:
         FakeDialoge d;
         d.Eingaben.enqueue(antwort);
         TProtokollForm f;
-        f.SetBlockMaxEingabeNum(10);
+        f.SetBlockMaxEingabeNum(QTest::currentDataTag() == QByteArrayLiteral("Abbrechen bei 1000") ? 1000 : 10);
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         f.SetSortieren(sortBlAlAuf);
         const QStringList vorher = Ansicht(f);

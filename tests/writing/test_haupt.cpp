@@ -62,6 +62,12 @@ class TestHaupt : public QObject {
         }
     }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(fenster, k, m); }
+    // One second on the scripted clock and its timer tick.
+    void sekunde()
+    {
+        uhr->Weiter(1000);
+        timer()->Feuern();
+    }
     void beginnen() { taste(Qt::Key_N, Qt::ControlModifier); }
     // Ctrl+B; the protocol window that the stop shows is closed again at once.
     void beenden()
@@ -295,11 +301,11 @@ private slots:
         beginnen();
         tippen(QStringLiteral("a"));
         for (int i = 0; i < 54; ++i)
-            timer()->Feuern();
+            sekunde();
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 0:06"));
         QCOMPARE(klang->Gespielt, QStringList{QStringLiteral("Starten.wav")});
         for (int i = 0; i < 6; ++i)
-            timer()->Feuern();
+            sekunde();
         QCOMPARE(klang->Gespielt,
                  (QStringList{QStringLiteral("Starten.wav"), QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
                               QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"), QStringLiteral("Klick.wav"),
@@ -307,6 +313,44 @@ private slots:
         QVERIFY(!fenster->StartS());
         QVERIFY(!timer()->Aktiv());
         QCOMPARE(fenster->AktSek(), 0);
+    }
+
+    // Under a busy event loop timer ticks come late or get lost: clock, duration and keystrokes
+    // per minute still follow the real time since the first character.
+    void dauerTrotzVerlorenerTicks()
+    {
+        beginnen();
+        uhr->Weiter(4000); // armed: not counted
+        tippen(QStringLiteral("ab"));
+        for (int i = 0; i < 61; ++i) {
+            uhr->Weiter(i == 30 ? 138000 : 1000);
+            timer()->Feuern();
+        }
+        QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 3:18"));
+        uhr->Weiter(400);
+        QStringList allgemein;
+        imProtokoll = [&] { allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')); };
+        beenden();
+        QCOMPARE(allgemein.value(4), QStringLiteral("Schreibdauer: 3 Min. und 18 Sek."));
+        QCOMPARE(allgemein.value(6), QStringLiteral("Bruttoanschläge pro Minute: 1"));
+    }
+
+    void zeitgrenzeZurEchtenZeit()
+    {
+        dialoge->Eingaben.enqueue(QStringLiteral("1"));
+        aktion("MenuEinstellungenZeitintervall")->trigger();
+        beginnen();
+        tippen(QStringLiteral("a"));
+        uhr->Weiter(30000);
+        timer()->Feuern();
+        QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 0:30"));
+        QVERIFY(fenster->StartS());
+        uhr->Weiter(31000); // the ticks between were lost
+        timer()->Feuern();
+        QVERIFY(!fenster->StartS());
+        QCOMPARE(fenster->AktSek(), 0);
+        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).value(4),
+                 QStringLiteral("Schreibdauer: 1 Min. und 0 Sek."));
     }
 
     void ohneKlaengeKeinTon()
@@ -324,7 +368,7 @@ private slots:
         beginnen();
         tippen(QStringLiteral("a"));
         for (int i = 0; i < 75 * 60 + 30; ++i)
-            timer()->Feuern();
+            sekunde();
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 75:30"));
         QVERIFY(fenster->StartS());
     }
@@ -359,6 +403,20 @@ private slots:
         // Cancel keeps the value shown as default.
         aktion("MenuEinstellungenZeitintervall")->trigger();
         QTEST(aktion("MenuEinstellungenZeitintervall")->text(), "zeit");
+    }
+
+    void abbrechenAendertNichts()
+    {
+        // Values of four digits (from the stored settings) survive a cancelled input box.
+        fenster->SetSek(1, 1000);
+        fenster->SetMaxEingabeNum(1500);
+        aktion("MenuEinstellungenZeitintervall")->trigger();
+        aktion("MenuEinstellungenEingabetaste")->trigger();
+        QCOMPARE(dialoge->EingabeTitel.size(), 2);
+        QCOMPARE(fenster->EndSek(), 60000);
+        QCOMPARE(fenster->MaxEingabeNum(), 1500);
+        QCOMPARE(aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 1000..."));
+        QCOMPARE(aktion("MenuEinstellungenEingabetaste")->text(), QStringLiteral("Abbruch bei Eingabetaste = 1500..."));
     }
 
     void ohneKorrekturBleibtDerCursorAmEnde()
@@ -397,8 +455,12 @@ private slots:
     {
         QTest::addColumn<bool>("ein");
         QTest::addColumn<QStringList>("liste");
-        QTest::newRow("ein") << true << QStringList{QStringLiteral("\"a-\t\" 101"), QStringLiteral("\"\t-b\" 101")};
-        QTest::newRow("aus") << false << QStringList{QStringLiteral("\"a-b\" 201")};
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("brutto");
+        QTest::newRow("ein") << true << QStringList{QStringLiteral("\"a-\t\" 101"), QStringLiteral("\"\t-b\" 101")}
+                             << QStringLiteral("a\tb") << 3;
+        // Off: text, log and counts agree that no Tab was typed.
+        QTest::newRow("aus") << false << QStringList{QStringLiteral("\"a-b\" 201")} << QStringLiteral("ab") << 2;
     }
     void tabulator()
     {
@@ -411,6 +473,9 @@ private slots:
         editor()->setFocus();
         beenden();
         QTEST(fenster->TastenListe(), "liste");
+        QTEST(text(), "text");
+        QTEST(int(fenster->Bruttoanschlaege()), "brutto");
+        QTEST(RichEdit::Text(vergleich->RichEdit1), "text");
     }
 
     void einfuegenUnmoeglich()

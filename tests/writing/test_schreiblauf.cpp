@@ -1,10 +1,10 @@
 // The writing run without a window: keystroke log, clock, limits, summary and menu table.
 #include "Startvorbereitung.h"
 #include "SkriptUhr.h"
+#include "correction/Marken.h"
 #include "platform/Uhr.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
-#include "shared/Marken.h"
 #include "shared/TextDateien.h"
 #include "writing/Zusammenfassung.h"
 
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(lauf.SchonGeschrieben(), 1);
         tippen(QStringLiteral("a"), 10);
         QCOMPARE(lauf.AktZustand(), TSchreibLauf::Zustand::Laeuft);
-        lauf.Beenden(uhr.Jetzt().time());
+        lauf.Beenden(uhr);
         QCOMPARE(lauf.AktZustand(), TSchreibLauf::Zustand::Leerlauf);
     }
 
@@ -87,7 +87,7 @@ private slots:
         // While the run goes on the last line is the pending character alone.
         if (!text.remove(QChar(27)).isEmpty())
             QCOMPARE(lauf.TastenListe().last(), QString(text.back()));
-        lauf.Beenden(uhr.Jetzt().time());
+        lauf.Beenden(uhr);
         QCOMPARE(lauf.TastenListe(), erwartet);
     }
 
@@ -125,7 +125,7 @@ private slots:
         lauf.ZeichenEmpfangen('a', uhr);
         uhr.Tick = jetzt;
         lauf.ZeichenEmpfangen('b', uhr);
-        lauf.Beenden(uhr.Jetzt().time());
+        lauf.Beenden(uhr);
         QCOMPARE(lauf.TastenListe(), QStringList{Paar('a', 'b', int(erwartet))});
     }
 
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(lauf.ZeichenEmpfangen('\r', uhr), TSchreibLauf::ZeichenFolge::Nichts);
         QCOMPARE(lauf.ZeichenEmpfangen('\r', uhr), TSchreibLauf::ZeichenFolge::Nichts);
         QCOMPARE(lauf.ZeichenEmpfangen('\r', uhr), TSchreibLauf::ZeichenFolge::Beenden);
-        lauf.Beenden(uhr.Jetzt().time());
+        lauf.Beenden(uhr);
         // The third Enter is the current character of the last pair line.
         QCOMPARE(lauf.TastenListe().size(), 3);
         QCOMPARE(lauf.TastenListe().last().at(3), QChar(13));
@@ -178,7 +178,8 @@ private slots:
         int ticks = 0;
         TSchreibLauf::TickFolge f = TSchreibLauf::TickFolge::Nichts;
         while (f != TSchreibLauf::TickFolge::Beenden && ticks < 100) {
-            f = lauf.Tick();
+            uhr.Weiter(1000);
+            f = lauf.Tick(uhr);
             ++ticks;
             if (f == TSchreibLauf::TickFolge::Klick)
                 klicks << lauf.AktSek();
@@ -189,12 +190,72 @@ private slots:
         QCOMPARE(SchreibdauerSek(lauf.AktSek(), lauf.EndSek()), 60);
     }
 
+    // The clock reads the monotonic tick count: ticks that a busy event loop delays or loses
+    // change neither the clock nor the duration, and the limit stops the run at the real time.
+    void uhrAusDemTickZaehler_data()
+    {
+        QTest::addColumn<int>("minuten");
+        QTest::addColumn<QList<int>>("pausen"); // ms before each tick
+        QTest::addColumn<int>("stopNach");      // ms after the last tick, then Ctrl+B (-1: none)
+        QTest::addColumn<QList<int>>("stand");  // the clock after each tick
+        QTest::addColumn<int>("dauer");
+        QTest::newRow("ohne Grenze, Ticks verloren")
+            << 0 << QList<int>{1000, 60000, 137000} << 800 << QList<int>{1, 61, 198} << 198;
+        QTest::newRow("Tick zu frueh") << 0 << QList<int>{999, 1001, 1000} << 0 << QList<int>{0, 2, 3} << 3;
+        QTest::newRow("Grenze, Ticks verloren")
+            << 1 << QList<int>{1000, 30000, 28500, 1000} << -1 << QList<int>{59, 29, 1, 0} << 60;
+        QTest::newRow("Grenze, spaeter Tick") << 1 << QList<int>{1000, 70000} << -1 << QList<int>{59, 0} << 60;
+        QTest::newRow("Tickzaehler laeuft ueber") << 0 << QList<int>{3000, 4000} << 500 << QList<int>{3, 7} << 7;
+    }
+    void uhrAusDemTickZaehler()
+    {
+        QFETCH(int, minuten);
+        QFETCH(QList<int>, pausen);
+        QFETCH(int, stopNach);
+        QFETCH(QList<int>, stand);
+        lauf.SetSek(1, minuten);
+        if (QTest::currentDataTag() == QByteArrayLiteral("Tickzaehler laeuft ueber"))
+            uhr.Tick = 0xFFFFFFFFu - 6000u; // wraps between the first character and the first tick
+        lauf.Beginnen(uhr.Jetzt());
+        uhr.Weiter(5000); // armed: the time before the first character does not count
+        tippen(QStringLiteral("a"), 0);
+        QList<int> gelesen;
+        TSchreibLauf::TickFolge f = TSchreibLauf::TickFolge::Nichts;
+        for (int p : pausen) {
+            uhr.Weiter(std::uint32_t(p));
+            f = lauf.Tick(uhr);
+            gelesen << lauf.AktSek();
+        }
+        QCOMPARE(gelesen, stand);
+        QCOMPARE(f == TSchreibLauf::TickFolge::Beenden, stopNach < 0);
+        if (stopNach >= 0)
+            uhr.Weiter(std::uint32_t(stopNach));
+        lauf.Beenden(uhr);
+        QFETCH(int, dauer);
+        QCOMPARE(SchreibdauerSek(lauf.AktSek(), lauf.EndSek()), dauer);
+    }
+
+    void klickNurEinmalProSekunde()
+    {
+        lauf.SetSek(1, 1);
+        lauf.Beginnen(uhr.Jetzt());
+        tippen(QStringLiteral("a"), 0);
+        uhr.Weiter(55000);
+        QCOMPARE(lauf.Tick(uhr), TSchreibLauf::TickFolge::Klick);  // 5 left
+        QCOMPARE(lauf.Tick(uhr), TSchreibLauf::TickFolge::Nichts); // an early tick repeats no click
+        uhr.Weiter(3000);
+        QCOMPARE(lauf.Tick(uhr), TSchreibLauf::TickFolge::Klick); // 2 left, the lost ticks stay silent
+        QCOMPARE(lauf.AktSek(), 2);
+    }
+
     void uhrOhneGrenze()
     {
         lauf.Beginnen(uhr.Jetzt());
         tippen(QStringLiteral("a"), 10);
-        for (int i = 0; i < 75 * 60 + 30; ++i)
-            QCOMPARE(lauf.Tick(), TSchreibLauf::TickFolge::Nichts);
+        for (int i = 0; i < 75 * 60 + 30; ++i) {
+            uhr.Weiter(1000);
+            QCOMPARE(lauf.Tick(uhr), TSchreibLauf::TickFolge::Nichts);
+        }
         QCOMPARE(ZeitAnzeigeText(lauf.AktSek()), QStringLiteral("Zeit: 75:30"));
         QCOMPARE(ZeitAnzeigeText(65), QStringLiteral("Zeit: 1:05"));
         QCOMPARE(ZeitAnzeigeText(0), QStringLiteral("Zeit: 0:00"));

@@ -1,4 +1,4 @@
-#include "shared/Marken.h"
+#include "correction/Marken.h"
 
 #include <QtTest>
 

@@ -1,1 +1,0 @@
-brevantolin_benchmark(bench_schreiben_tastendruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/schreiben_tastendruck.cpp GUI)

@@ -1,1 +1,0 @@
-brevantolin_benchmark(bench_textdateien_rtf SOURCES ${CMAKE_CURRENT_LIST_DIR}/textdateien_rtf.cpp)
