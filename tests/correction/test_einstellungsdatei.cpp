@@ -1,4 +1,5 @@
 // The ".SET" file: reading with defaults, writing that keeps everything else, hostile files.
+#include "Testdateien.h"
 #include "correction/Einstellungsdatei.h"
 #include "platform/DateiFehler.h"
 
@@ -22,20 +23,6 @@ TAuswertungsGrenzen Angewendet(const EinstellungsWerte& w)
         g.SetFehlerZeichenabzug(k, w.Zeichenabzug[k]);
     g.SetFehlerprozentObergrenze(Auswertungsgrenzen::FpOberAusHundertstel(w.FpOber));
     return g;
-}
-
-QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArray& daten)
-{
-    QFile f(dir.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
-        qFatal("cannot write fixture");
-    return f.fileName();
-}
-
-QByteArray DateiLesen(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -169,7 +156,7 @@ void TestEinstellungsdatei::FeindlicheDateien()
     QTemporaryDir dir;
     // Too large: a clear error on loading, and saving leaves the file as it was.
     const QByteArray riesig = QByteArray("[Options]\r\nNettoUnter=1\r\n") + QByteArray(10 * 1024 * 1024, 'x');
-    const QString gross = Schreiben(dir, QStringLiteral("gross.SET"), riesig);
+    const QString gross = DateiSchreiben(dir.filePath(QStringLiteral("gross.SET")), riesig);
     QVERIFY_THROWS_EXCEPTION(DateiFehler, Laden(gross));
     QVERIFY_THROWS_EXCEPTION(DateiFehler, Speichern(gross, EinstellungsWerte()));
     QCOMPARE(QFileInfo(gross).size(), riesig.size());
@@ -179,12 +166,12 @@ void TestEinstellungsdatei::FeindlicheDateien()
     // Binary content and huge numbers read as defaults; a save keeps the bytes around the values.
     const QByteArray binaer =
         QByteArrayLiteral("\x00\xff[Options]\x00\r\nFpOber=\xfe\xfe\r\nNettoUnter=1e99\r\nX=1\r\x01\x02\r\n");
-    const QString bin = Schreiben(dir, QStringLiteral("bin.SET"), binaer);
+    const QString bin = DateiSchreiben(dir.filePath(QStringLiteral("bin.SET")), binaer);
     const EinstellungsWerte w = Laden(bin);
     QCOMPARE(w.FpOber, 80);
     QCOMPARE(w.NettoUnter, 160);
     Speichern(bin, w);
-    const QByteArray danach = DateiLesen(bin);
+    const QByteArray danach = DateiInhalt(bin);
     QVERIFY(danach.startsWith(QByteArray("\x00\xff", 2)));
     QVERIFY(danach.contains(QByteArray("\x01\x02\r\n", 4)));
 }

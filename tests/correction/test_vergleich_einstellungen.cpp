@@ -1,6 +1,7 @@
 // The settings menu of the correction window offscreen: ".SET" files through the scripted
 // file dialogs, the input boxes, the reset question and the error-percent dialog.
 #include "Fakes.h"
+#include "Testdateien.h"
 #include "ScreenReaderFakes.h"
 #include "correction/Einstellungsdatei.h"
 #include "correction/FpAbfragen.h"
@@ -20,19 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray Lesen(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreiben(const QString& name, const QByteArray& daten)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
-        qFatal("cannot write fixture");
-}
 
 // A limit as the dialog's edit shows it: two decimals with the program's separator.
 QString Angezeigt(int hundertstel)
@@ -118,7 +106,7 @@ private slots:
         f->SetNettoanschlagsUntergrenze(1);
         f->SetFehlerZeichenabzug(3, 9);
         const QString datei = ordner.filePath(QStringLiteral("test.SET"));
-        Schreiben(datei, inhalt);
+        DateiSchreiben(datei, inhalt);
         laden(datei);
         QCOMPARE(werte(), erwartet);
         QVERIFY(dialoge->Meldungen.isEmpty());
@@ -135,7 +123,7 @@ private slots:
     {
         const QList<int> vorher = werte();
         const QString gross = ordner.filePath(QStringLiteral("gross.SET"));
-        Schreiben(gross, QByteArray("[Options]\r\nNettoUnter=1\r\n") + QByteArray(10 * 1024 * 1024, '\0'));
+        DateiSchreiben(gross, QByteArray("[Options]\r\nNettoUnter=1\r\n") + QByteArray(10 * 1024 * 1024, '\0'));
         laden(gross);
         laden(ordner.filePath(QStringLiteral("fehlt.SET")));
         QCOMPARE(dialoge->Meldungen.size(), 2);
@@ -149,13 +137,13 @@ private slots:
     void speichernBehaeltAnderes()
     {
         const QString datei = ordner.filePath(QStringLiteral("eigen.SET"));
-        Schreiben(datei, "; Pruefung Mai\r\n[Options]\r\nFpOber=80\r\nNotiz=x\r\n[Sonst]\r\nA=1\r\n");
+        DateiSchreiben(datei, "; Pruefung Mai\r\n[Options]\r\nFpOber=80\r\nNotiz=x\r\n[Sonst]\r\nA=1\r\n");
         f->SetNettoanschlagsUntergrenze(150);
         f->SetFehlerZeichenabzug(2, 7);
         f->SetFehlerprozentObergrenze(1.05L);
         speichern(datei);
         QVERIFY(dialoge->Meldungen.isEmpty());
-        QCOMPARE(Lesen(datei),
+        QCOMPARE(DateiInhalt(datei),
                  QByteArray("; Pruefung Mai\r\n[Options]\r\nFpOber=105\r\nNotiz=x\r\nNettoUnter=150\r\n"
                             "F1Zeichenabzug=25\r\nF2Zeichenabzug=7\r\nF3Zeichenabzug=0\r\n[Sonst]\r\nA=1\r\n"));
         const DateiDialogOptionen& o = dialoge->SpeichernAufrufe.constLast();
@@ -305,7 +293,7 @@ private slots:
             upDown(d)->setValue(p);
             f->SetFehlerprozentObergrenze(d.FehlerprozentObergrenze());
             speichern(datei);
-            QVERIFY(Lesen(datei).contains("FpOber=" + QByteArray::number(p) + "\r\n"));
+            QVERIFY(DateiInhalt(datei).contains("FpOber=" + QByteArray::number(p) + "\r\n"));
             f->SetFehlerprozentObergrenze(0.5L);
             laden(datei);
             d.SetFehlerprozentObergrenze(f->FehlerprozentObergrenze());
