@@ -33,6 +33,9 @@ public:
 
     // Opening a file may move the focus to its editor; cleared while missing files are offered.
     bool VergleichFocusSetzenS = true;
+    // The mode of the last comparison run: true a manual comparison, false the automatic
+    // placement of error marks (it names the end dialog).
+    bool VergleichenS = true;
     // The control to focus again after a dialog of this window.
     QPointer<QWidget> MerkActiveControl;
     void SetActiveControl();
@@ -92,6 +95,14 @@ public:
     // The end dialog of a comparison run (meldung indexes TextEndeMeldungen): asks for the kind
     // of evaluation and runs it on OK. Defined with the evaluation.
     void AuswertungsArtAbfragen(int meldung);
+    // The two evaluation commands: with the protocol (opening one first when none is there)
+    // the report goes into its general information, without it the report is appended to the
+    // corrected text as one highlighted comment.
+    void MenuAktionAuswertungMitProtokollClick();
+    void MenuAktionAuswertungOhneProtokollClick();
+    // The writing duration in seconds found in the protocol's general information; 0 when none.
+    long long GetGeschriebenInSekunden() const;
+    long long GeschriebenInSekunden() const { return GetGeschriebenInSekunden(); }
 
     // Layout from the display font (run on every showing).
     void SchriftartZuweisen();
@@ -128,6 +139,10 @@ private:
     void RichEdit1SelectionChange();
     void Wechseln();
     void MenuesVerbinden();
+    void AuswertungVerbinden();
+    void DruckenVerbinden();
+    void Auswerten(bool mitProtokoll);
+    void MenuDateienDruckenClick();
     void SuchenVerbinden(); // find and replace, in VergleichSuchen.cpp
     // The settings menu, in VergleichEinstellungen.cpp.
     void EinstellungenVerbinden();

@@ -868,14 +868,3 @@ void TForm1::TextKorrigieren()
     NachModalemFensterAktivieren();
     ui->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
 }
-
-void TForm1::FehlendeDateienAbfragen()
-{
-    VergleichForm->VergleichFocusSetzenS = false;
-    const BeimVerlassen zurueck([] { VergleichForm->VergleichFocusSetzenS = true; });
-    const QList<FehlendeDatei> fehlend = FehlendeDateien();
-    // A single missing file gets its open dialog at once; several are for the missing-files
-    // dialog, which lists them.
-    if (fehlend.size() == 1)
-        fehlend.first().Oeffnen();
-}

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QMenu>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -876,9 +877,21 @@ private slots:
 
     void fehlendeDateien()
     {
-        // At the start template, corrected text and protocol are missing: no single open dialog.
+        // At the start template, corrected text and protocol are missing: the list of them is
+        // shown, while opening a file may not move the focus; no single open dialog.
+        QStringList liste;
+        bool fokusSetzen = true;
+        dialoge->ModalSchritte.enqueue([&](QDialog& d) {
+            for (const QRadioButton* knopf : d.findChildren<QRadioButton*>())
+                liste << knopf->text();
+            fokusSetzen = vergleich->VergleichFocusSetzenS;
+            return int(QDialog::Accepted);
+        });
         aktion("MenuAktionVergleichen")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QCOMPARE(dialoge->ModalTitel, QStringList{QStringLiteral("Bitte noch folgende Dateinamen öffnen")});
+        QCOMPARE(liste.size(), 3);
+        QVERIFY(!fokusSetzen);
         QVERIFY(dialoge->OeffnenAufrufe.isEmpty());
         QCOMPARE(vergleichAnzeigen, 1);
         QVERIFY(!aktion("MenuAktionSchreibProtokoll")->isEnabled());
@@ -887,6 +900,7 @@ private slots:
         aktion("MenuAktionVergleichen")->trigger();
         QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
         QCOMPARE(dialoge->OeffnenAufrufe.first().Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QCOMPARE(dialoge->ModalTitel.size(), 1);
         QCOMPARE(vergleichAnzeigen, 2);
         QVERIFY(vergleich->VergleichFocusSetzenS);
         QVERIFY(aktion("MenuAktionSchreibProtokoll")->isEnabled());
