@@ -2,6 +2,7 @@
 // scripted boxes: run states, keystroke log, limits, key handling and paste protection.
 #include "Fakes.h"
 #include "Startvorbereitung.h"
+#include "TestKonfig.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -24,6 +25,7 @@
 class TestHaupt : public QObject {
     Q_OBJECT
 
+    TestKonfigOrdner konfig;
     FakeDialoge* dialoge = nullptr;
     FakeKlang* klang = nullptr;
     FakeUhr* uhr = nullptr;
@@ -100,6 +102,7 @@ private slots:
     }
     void init()
     {
+        konfig.Leeren();
         dialoge = new FakeDialoge;
         klang = new FakeKlang;
         uhr = new FakeUhr;
