@@ -13,6 +13,7 @@
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
+#include "shared/Drucken.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
 #include "shared/ResConst.h"
@@ -32,7 +33,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -715,21 +715,8 @@ void TForm1::MenuDateiSpeichernUnterClick()
 
 void TForm1::MenuDateiDruckenClick()
 {
-    if (!Plattform::Dialoge().DruckerVorhanden()) {
-        Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
-        return;
-    }
     MerkActiveControl = ::ActiveControl(this);
-    MitFokusZurueck(this, [&] {
-        QPrinter drucker;
-        drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
-        if (Plattform::Dialoge().Drucken(this, drucker)) {
-            // The whole text is printed, whatever page range the dialog shows.
-            drucker.setPrintRange(QPrinter::AllPages);
-            drucker.setFromTo(0, 0);
-            RichEdit->document()->print(&drucker);
-        }
-    });
+    MitFokusZurueck(this, [&] { DokumentDrucken(this, *RichEdit->document(), FFileName); });
 }
 
 // ---------------------------------------------------------------------------------------
