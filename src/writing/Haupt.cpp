@@ -16,8 +16,10 @@
 #include "shared/Drucken.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
+#include "shared/ZwischenablageText.h"
 #include "writing/Anwendung.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Menuezustand.h"
@@ -97,17 +99,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     RichEdit->TasteRunter = [this](const QKeyEvent& e) { return RichEditKeyDown(e); };
     RichEdit->ZeichenGedrueckt = [this](QChar& c) { Befehl::Ausfuehren(this, [&] { RichEditKeyPress(c); }); };
-    RichEdit->IstMenueKuerzel = [this](const QKeySequence& k) { return IstMenueKuerzel(k); };
     RichEdit->SchreibschutzSetzen(true);
     connect(RichEdit, &QTextEdit::textChanged, this, [this] { RichEditChange(); });
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
     connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
 
-    ZwischenablagePruefen();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        ZwischenablagePruefen();
-        BearbeitenAktualisieren();
-    });
+    FZwischenablage = new TZwischenablageText(this);
+    connect(FZwischenablage, &TZwischenablageText::Geaendert, this, [this] { BearbeitenAktualisieren(); });
 
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
@@ -143,10 +141,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     DialogSpeichern.FilterIndex = 1;
     DialogSpeichern.StandardEndung = QStringLiteral("RTF");
 
-    // Shortcuts work whatever menu is hidden; the window holds every command itself.
-    for (QAction* a : findChildren<QAction*>())
-        if (!a->shortcut().isEmpty())
-            addAction(a);
+    // Shortcuts work whatever menu is hidden and come before the editor's own keys.
+    MenueKuerzelVorrangGeben(this);
 
     ScreenReader().Load();
     // The application title lives in the captions only: a display name would make Qt append
@@ -489,18 +485,10 @@ MenueEingaben TForm1::EditorEingaben(bool laeuft) const
     e.HatText = !RichEdit->document()->isEmpty();
     e.HatAuswahl = RichEdit->textCursor().hasSelection();
     e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
-    e.ZwischenablageText = FZwischenablageText;
+    e.ZwischenablageText = FZwischenablage->HatText();
     e.SchonGesucht = SchonGesuchtS;
     e.SchonErsetzt = SchonErsetztS;
     return e;
-}
-
-void TForm1::ZwischenablagePruefen()
-{
-    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
-    // is a round trip to the clipboard's owner.
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    FZwischenablageText = daten && daten->hasText();
 }
 
 void TForm1::MenuesAktualisieren(bool laeuft)
@@ -531,20 +519,11 @@ void TForm1::BearbeitenSetzen(const MenueZustand& m)
     ui->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
 }
 
-bool TForm1::IstMenueKuerzel(const QKeySequence& taste) const
-{
-    for (const QAction* a : actions())
-        if (a->isEnabled() && a->isVisible() && a->shortcut() == taste)
-            return true;
-    return false;
-}
-
 void TForm1::MenuBearbeitenRueckgaengigClick() { RichEdit->undo(); }
 void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
 void TForm1::MenuBearbeitenKopierenClick()
 {
     RichEdit->copy();
-    ZwischenablagePruefen();
     BearbeitenAktualisieren(); // paste follows the clipboard
 }
 void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
