@@ -2,11 +2,11 @@
 
 #include "platform/DateiFehler.h"
 #include "shared/Formatieren.h"
+#include "shared/TextDateien.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -112,11 +112,8 @@ QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
     const QFileInfo info(dateiName);
     if (fehltErlaubt && !info.exists() && !info.isSymLink())
         return QByteArray();
-    // Only a regular file: a pipe or a device would block or never end.
-    if (!info.isFile())
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, QString());
     QFile f(dateiName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!RegulaereDateiOeffnen(f))
         Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, f.errorString());
     const QByteArray inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
     if (inhalt.size() > Einstellungsdatei::HoechstGroesse)
@@ -210,12 +207,7 @@ EinstellungsWerte Laden(const QString& dateiName) { return WerteAusInhalt(Einles
 
 void Speichern(const QString& dateiName, const EinstellungsWerte& werte)
 {
-    const QByteArray daten = InhaltMitWerten(Einlesen(dateiName, true), werte);
-    QSaveFile f(dateiName);
-    if (!f.open(QIODevice::WriteOnly))
-        Fehler("Die Datei \"%s\" kann nicht gespeichert werden.", dateiName, f.errorString());
-    if (f.write(daten) != daten.size() || !f.commit())
-        Fehler("Die Datei \"%s\" kann nicht gespeichert werden.", dateiName, f.errorString());
+    DateiSicherSchreiben(dateiName, InhaltMitWerten(Einlesen(dateiName, true), werte));
 }
 
 } // namespace Einstellungsdatei
