@@ -14,6 +14,7 @@
 #include "shared/Formatieren.h"
 #include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
+#include "shared/SuchenErsetzen.h"
 #include "shared/TextDateien.h"
 
 #include <QActionGroup>
@@ -164,6 +165,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
     connect(FUi->MenuProtokolldateiDrucken, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiDruckenClick);
     connect(FUi->MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
     connect(FUi->MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
+    SuchenVerbinden();
     for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
                        FUi->Re2PopupAllesMarkieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenAllesMarkierenClick);
@@ -528,7 +530,7 @@ void TProtokollForm::reject()
 
 void TProtokollForm::MenuBearbeitenSuchenClick()
 {
-    Befehl::Ausfuehren(this, [&] { MerkActiveControl = AktivesFeld(); });
+    Befehl::Ausfuehren(this, [&] { FSuchen->MenuBearbeitenSuchenClick(); });
 }
 
 void TProtokollForm::MenuBearbeitenAllesMarkierenClick()

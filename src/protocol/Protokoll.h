@@ -16,6 +16,7 @@
 #include <optional>
 
 class QActionGroup;
+class TSuchenErsetzen;
 class TitelGrenze;
 class QMenu;
 namespace Ui {
@@ -121,6 +122,7 @@ private:
     void SchalterEinrichten();
     QWidget* AktivesFeld() const;
     int Tag(const QWidget* feld) const;
+    void SuchenVerbinden(); // find, in ProtokollSuchen.cpp
 
     std::unique_ptr<Ui::TProtokollForm> FUi;
     Protokoll::ProtokollListen FListen;
@@ -136,6 +138,7 @@ private:
     QMenu* EditPopup = nullptr;
     QMenu* Re1Popup = nullptr;
     QMenu* Re2Popup = nullptr;
+    TSuchenErsetzen* FSuchen = nullptr;
 };
 
 // The one protocol window of the program, set when it is created.

@@ -160,6 +160,7 @@ private:
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
     QString EditorText() const;
+    void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
 
     std::unique_ptr<Ui::TForm1> FUi;
     TSchreibEditor* RichEdit;
