@@ -81,6 +81,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
     MenuesVerbinden();
+    MarkenVerbinden();
+    VergleichVerbinden();
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);
@@ -443,6 +445,7 @@ void TVergleichForm::showEvent(QShowEvent* e)
 
 void TVergleichForm::FormShow()
 {
+    TextBereinigen(1);
     SchriftartZuweisen();
     RichEdit1->setFocus();
     ZeileSpalteAnzeigen();

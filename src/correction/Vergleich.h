@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QEventLoop;
+class QTextCharFormat;
 
 namespace Ui {
 class TVergleichForm;
@@ -87,6 +89,17 @@ public:
     // Highlights (ein) or un-highlights the selection of the corrected text (nr 1) or of the
     // template (any other nr); nothing when the selection is empty. Defined with the marks.
     void HervorhebungSetzen(int nr, bool ein);
+    // True: the manual comparison; false: the automatic placement of error marks. Set by the
+    // command that starts a run, read by the run and by its end dialog.
+    bool VergleichenS = true;
+    // The comparison run from behind the selections of both editors. Defined with its commands.
+    void Vergleichen();
+    // Removes all error marks (true) or all comments (false) from the corrected text and adds
+    // their number to InsgesamtMarkenGeloescht. Defined with the marks.
+    void MarkenLoeschen(bool fehlermarken);
+    // The corrected text's default character attributes: assigning them takes a highlight off.
+    QTextCharFormat StandardAttribute() const;
+
     // The end dialog of a comparison run (meldung indexes TextEndeMeldungen): asks for the kind
     // of evaluation and runs it on OK. Defined with the evaluation.
     void AuswertungsArtAbfragen(int meldung);
@@ -106,6 +119,8 @@ public:
 signals:
     // Emitted when the window has been shown (tests close a modal showing from here).
     void Angezeigt();
+    // A comparison run has reached its end dialog with this message (TextEndeMeldungen index).
+    void VergleichBeendet(int meldung);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -126,6 +141,12 @@ private:
     void RichEdit1SelectionChange();
     void Wechseln();
     void MenuesVerbinden();
+    // The commands of the marks and highlights, and of the comparison (each in its own file).
+    void MarkenVerbinden();
+    void VergleichVerbinden();
+    // Runs an item's command through the window's error handling.
+    void BefehlVerbinden(QAction* item, std::function<void()> befehl);
+    static QTextCharFormat HervorhebungsAttribute();
     void ShortcutTextAnpassen();
     void WertBeschriftungSetzen(QAction* item, const QString& wert);
 
@@ -141,6 +162,8 @@ private:
     QPointer<QObject> FBetretenerEditor;
 
     TAuswertungsGrenzen FGrenzen;
+    // Marks or comments removed by the last removal command.
+    int InsgesamtMarkenGeloescht = 0;
     bool FSpeichernUnterS = true;
     // A search / a replacement has been made: "Weitersuchen" / "Weiterersetzen" can repeat it.
     bool FSchonGesuchtS = false;
