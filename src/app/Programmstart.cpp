@@ -51,13 +51,18 @@ void FormulareNachVorne(QObject* besitzer)
 }
 } // namespace
 
-void FensterErzeugen(EinzelInstanz& instanz)
+ProgrammFenster::ProgrammFenster(TForm1* haupt, TProtokollForm* protokoll, TVergleichForm* vergleich)
+    : FHaupt(haupt), FProtokoll(protokoll), FVergleich(vergleich)
+{ }
+ProgrammFenster::~ProgrammFenster() = default;
+ProgrammFenster::ProgrammFenster(ProgrammFenster&&) noexcept = default;
+
+ProgrammFenster FensterErzeugen(EinzelInstanz& instanz)
 {
     // All three exist before the writing window's first show primes the other two. They live
     // until the program ends.
     auto* haupt = new TForm1;
-    new TProtokollForm;
-    new TVergleichForm;
+    ProgrammFenster fenster(haupt, new TProtokollForm, new TVergleichForm);
     QObject::connect(&instanz, &EinzelInstanz::NachVorne, haupt, [haupt] {
         ForceForegroundWindow(haupt);
         FormulareNachVorne(haupt);
@@ -71,6 +76,7 @@ void FensterErzeugen(EinzelInstanz& instanz)
     // As File/Exit, save question included.
     QObject::connect(&instanz, &EinzelInstanz::ProgrammBeenden, haupt, [haupt] { haupt->MenuDateiBeendenClick(); });
     haupt->show();
+    return fenster;
 }
 
 } // namespace Programmstart

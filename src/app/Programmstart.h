@@ -3,8 +3,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class QApplication;
 class EinzelInstanz;
+class TForm1;
+class TProtokollForm;
+class TVergleichForm;
 
 namespace Programmstart {
 inline const QString& Titel = AnwendungsTitel;
@@ -13,7 +18,26 @@ inline const QString& Titel = AnwendungsTitel;
 void TexteVorbereiten();
 // Title, German Qt texts, locale.
 void AnwendungEinrichten(QApplication& app);
+// The three windows of a running program. They are deleted with it, in the reverse order of
+// their creation, so that their destructors clean up (the protocol window's scratch file, the
+// screen reader).
+class ProgrammFenster {
+public:
+    ProgrammFenster(TForm1* haupt, TProtokollForm* protokoll, TVergleichForm* vergleich);
+    ~ProgrammFenster();
+    ProgrammFenster(ProgrammFenster&&) noexcept;
+    ProgrammFenster(const ProgrammFenster&) = delete;
+    ProgrammFenster& operator=(const ProgrammFenster&) = delete;
+    TForm1* Haupt() const { return FHaupt.get(); }
+
+private:
+    // Members go in reverse order of declaration: correction, protocol, writing window.
+    std::unique_ptr<TForm1> FHaupt;
+    std::unique_ptr<TProtokollForm> FProtokoll;
+    std::unique_ptr<TVergleichForm> FVergleich;
+};
+
 // Creates the writing, protocol and correction windows in this order, shows the writing
 // window and wires the single-instance messages to it.
-void FensterErzeugen(EinzelInstanz& instanz);
+ProgrammFenster FensterErzeugen(EinzelInstanz& instanz);
 } // namespace Programmstart

@@ -18,7 +18,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    Programmstart::FensterErzeugen(instanz);
+    // The windows are deleted on the way out, before the application object.
+    const Programmstart::ProgrammFenster fenster = Programmstart::FensterErzeugen(instanz);
     app.exec();
     return 0;
 }

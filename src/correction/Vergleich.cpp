@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCursor>
 
 TVergleichForm* VergleichForm = nullptr;
 
@@ -83,6 +84,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     MenuesVerbinden();
     MarkenVerbinden();
     VergleichVerbinden();
+    AuswertungVerbinden();
+    DruckenVerbinden();
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);
@@ -546,6 +549,16 @@ quint8 KorrekturSpeicherFormat(int filterIndex)
 
 namespace {
 
+// Puts a loaded text into an editor in the default character format: the editor would
+// otherwise give the whole text the format at its caret (a highlight, say).
+void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text)
+{
+    QTextCursor c = editor->textCursor();
+    c.setCharFormat(QTextCharFormat());
+    editor->setTextCursor(c);
+    RichEdit::TextSetzen(editor, text);
+}
+
 // Runs an open dialog for the window and returns the chosen path; the filter index chosen is
 // kept for the next time.
 std::optional<QString> DateiWaehlen(TVergleichForm* f, DateiDialogOptionen& dialog, int titel, const QString& name)
@@ -612,7 +625,9 @@ void KorrekturDateiOeffnen()
     QString text;
     LoadTextFile(*pfad, text);
     f->SetFileName(*pfad);
-    RichEdit::TextSetzen(f->RichEdit1, text);
+    MitStandardFormatLaden(f->RichEdit1, text);
+    f->TextBereinigen(1);
+    // Loaded is unchanged, whatever the normalisation did.
     f->RichEdit1->document()->setModified(false);
     if (f->VergleichFocusSetzenS)
         f->RichEdit1->setFocus();
@@ -631,7 +646,8 @@ void VorlagenDateiOeffnen()
     QString text;
     LoadTextFile(*pfad, text);
     f->SetOriFileName(*pfad);
-    RichEdit::TextSetzen(f->RichEdit2, text);
+    MitStandardFormatLaden(f->RichEdit2, text);
+    f->TextBereinigen(2);
     if (f->VergleichFocusSetzenS)
         f->RichEdit2->setFocus();
     f->MenuesAktualisieren();

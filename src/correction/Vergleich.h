@@ -35,6 +35,9 @@ public:
 
     // Opening a file may move the focus to its editor; cleared while missing files are offered.
     bool VergleichFocusSetzenS = true;
+    // The mode of the comparison run: true a manual comparison, false the automatic placement
+    // of error marks. Set by the command that starts a run; it also names the end dialog.
+    bool VergleichenS = true;
     // The control to focus again after a dialog of this window.
     QPointer<QWidget> MerkActiveControl;
     void SetActiveControl();
@@ -89,9 +92,6 @@ public:
     // Highlights (ein) or un-highlights the selection of the corrected text (nr 1) or of the
     // template (any other nr); nothing when the selection is empty. Defined with the marks.
     void HervorhebungSetzen(int nr, bool ein);
-    // True: the manual comparison; false: the automatic placement of error marks. Set by the
-    // command that starts a run, read by the run and by its end dialog.
-    bool VergleichenS = true;
     // The comparison run from behind the selections of both editors. Defined with its commands.
     void Vergleichen();
     // Removes all error marks (true) or all comments (false) from the corrected text and adds
@@ -103,6 +103,14 @@ public:
     // The end dialog of a comparison run (meldung indexes TextEndeMeldungen): asks for the kind
     // of evaluation and runs it on OK. Defined with the evaluation.
     void AuswertungsArtAbfragen(int meldung);
+    // The two evaluation commands: with the protocol (opening one first when none is there)
+    // the report goes into its general information, without it the report is appended to the
+    // corrected text as one highlighted comment.
+    void MenuAktionAuswertungMitProtokollClick();
+    void MenuAktionAuswertungOhneProtokollClick();
+    // The writing duration in seconds found in the protocol's general information; 0 when none.
+    long long GetGeschriebenInSekunden() const;
+    long long GeschriebenInSekunden() const { return GetGeschriebenInSekunden(); }
 
     // Layout from the display font (run on every showing).
     void SchriftartZuweisen();
@@ -147,6 +155,10 @@ private:
     // Runs an item's command through the window's error handling.
     void BefehlVerbinden(QAction* item, std::function<void()> befehl);
     static QTextCharFormat HervorhebungsAttribute();
+    void AuswertungVerbinden();
+    void DruckenVerbinden();
+    void Auswerten(bool mitProtokoll);
+    void MenuDateienDruckenClick();
     void ShortcutTextAnpassen();
     void WertBeschriftungSetzen(QAction* item, const QString& wert);
 

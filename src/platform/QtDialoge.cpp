@@ -1,5 +1,7 @@
 #include "Dialoge.h"
 
+#include "DialogZentrierer.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +26,7 @@ class QtDialoge : public IDialoge {
 public:
     void Meldung(QWidget* parent, const QString& text, MeldungsArt art) override
     {
+        const DialogZentrierer zentrieren(parent);
         const QString titel = BoxTitel();
         switch (art) {
         case MeldungsArt::Fehler: QMessageBox::critical(parent, titel, text); break;
@@ -34,6 +37,7 @@ public:
 
     Antwort Frage(QWidget* parent, const QString& text, bool mitAbbrechen) override
     {
+        const DialogZentrierer zentrieren(parent);
         auto knoepfe = QMessageBox::Yes | QMessageBox::No;
         if (mitAbbrechen)
             knoepfe |= QMessageBox::Cancel;
@@ -48,6 +52,7 @@ public:
     std::optional<QString> Eingabe(QWidget* parent, const QString& titel, const QString& aufforderung,
                                    const QString& vorgabe) override
     {
+        const DialogZentrierer zentrieren(parent);
         bool ok = false;
         const QString s = QInputDialog::getText(parent, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
         if (!ok)
@@ -67,6 +72,7 @@ public:
 
     bool Drucken(QWidget* parent, QPrinter& drucker) override
     {
+        const DialogZentrierer zentrieren(parent);
         QPrintDialog dlg(&drucker, parent);
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
         return dlg.exec() == QDialog::Accepted;
@@ -76,6 +82,7 @@ public:
 
     bool Schriftart(QWidget* parent, QFont& schrift) override
     {
+        const DialogZentrierer zentrieren(parent);
         bool ok = false;
         const QFont wahl = QFontDialog::getFont(&ok, schrift, parent);
         if (ok)
@@ -86,6 +93,7 @@ public:
 private:
     static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, QFileDialog::AcceptMode modus)
     {
+        const DialogZentrierer zentrieren(parent);
         QFileDialog dlg(parent, o.Titel);
         dlg.setAcceptMode(modus);
         dlg.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -143,7 +151,11 @@ IKlang* gKlang = nullptr;
 } // namespace
 
 bool IDialoge::Schriftart(QWidget*, QFont&) { return false; }
-int IDialoge::Modal(QDialog& dialog) { return dialog.exec(); }
+int IDialoge::Modal(QDialog& dialog)
+{
+    const DialogZentrierer zentrieren(dialog.parentWidget());
+    return dialog.exec();
+}
 
 namespace Plattform {
 IDialoge& Dialoge() { return gDialoge ? *gDialoge : gQtDialoge; }

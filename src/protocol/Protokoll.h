@@ -59,6 +59,11 @@ public:
     void SteuerzeichenInTextUmwandeln(bool alleS);
     void DurchschnittBerechnen();
     int AuswertungSelStart() const;
+    // The general information as text (CR line breaks).
+    QString AllgemeineInfos() const;
+    // Puts an evaluation report in place of an earlier one (or after an empty line) at the end
+    // of the general information; the protocol then has unsaved changes.
+    void AuswertungEinsetzen(const QStringList& bericht);
     bool ProtokollSchonGeladenS() const;
 
     // Title, separator, general information, separator and the key list (or, for a printout,

@@ -4,8 +4,8 @@
 #include <QString>
 
 struct TEinstellungen {
-    QString Passwort;
-    QString FilePath; // folder of the last document, with its trailing "/"
+    QString PasswortHash; // salted hash of the settings password; empty when none was given
+    QString FilePath;     // folder of the last document, with its trailing "/"
     bool Korrektur = true;
     bool PwSicherung = false;
     bool Sounds = true;
@@ -23,5 +23,7 @@ struct TEinstellungen {
     int FontSize = 12;
     quint32 FontColor = 0xFF000008u; // the system's window-text colour
     int FontCharSet = 0;
-    int FontStyle = 0; // 1 italic, 2 bold, 4 underline, 8 strikeout
+    int FontStyle = 0; // 1 italic, 2 bold, 4 underline, 8 strikeout; negative means none too
+
+    bool operator==(const TEinstellungen&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "correction/Marken.h"
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
+#include "platform/DateiFehler.h"
 #include "platform/RichEdit.h"
 #include "platform/Uhr.h"
 #include "platform/ZahlEingabe.h"
@@ -17,7 +18,9 @@
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 #include "writing/Anwendung.h"
+#include "writing/EinstellungenSpeicher.h"
 #include "writing/Menuezustand.h"
+#include "writing/PasswortHash.h"
 #include "writing/SchreibEditor.h"
 #include "writing/Zusammenfassung.h"
 
@@ -243,9 +246,13 @@ void TForm1::MenuDateiBeendenClick() { close(); }
 
 void TForm1::EinstellungenLadenSpeichern(bool laden)
 {
-    TEinstellungen& e = FEinstellungen;
     if (laden) {
-        FPasswort = e.Passwort.trimmed();
+        const EinstellungenGelesen gelesen = EinstellungenLesen(EinstellungenDateiPfad());
+        // A wrongly typed value is named once and keeps its default; the rest still loads.
+        for (const QString& fehler : gelesen.Fehler)
+            Plattform::Dialoge().Meldung(this, fehler, MeldungsArt::Fehler);
+        const TEinstellungen& e = gelesen.Werte;
+        FPasswort = IstPasswortHash(e.PasswortHash) ? e.PasswortHash : QString();
         SetFileName(e.FilePath + ResConst::Text(65162));
         ui->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
         ui->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
@@ -264,7 +271,8 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         SetHintergrundNr(e.HintColor);
         return;
     }
-    e.Passwort = FPasswort;
+    TEinstellungen e;
+    e.PasswortHash = FPasswort;
     e.FilePath = OrdnerTeil(FFileName);
     e.Korrektur = ui->MenuEinstellungenKorrektur->isChecked();
     e.PwSicherung = ui->MenuEinstellungenPasswortsicherung->isChecked();
@@ -280,6 +288,10 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     e.FontColor = schrift.Farbe;
     e.FontCharSet = schrift.Zeichensatz;
     e.FontStyle = schrift.Stil();
+    const QString datei = EinstellungenDateiPfad();
+    if (!EinstellungenSchreiben(datei, e))
+        throw DateiFehler(
+            Formatieren::Format(QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden."), {datei}), datei);
 }
 
 void TForm1::SetTabulator(bool wert)
@@ -866,15 +878,4 @@ void TForm1::TextKorrigieren()
     VergleichForm->exec();
     NachModalemFensterAktivieren();
     ui->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
-}
-
-void TForm1::FehlendeDateienAbfragen()
-{
-    VergleichForm->VergleichFocusSetzenS = false;
-    const BeimVerlassen zurueck([] { VergleichForm->VergleichFocusSetzenS = true; });
-    const QList<FehlendeDatei> fehlend = FehlendeDateien();
-    // A single missing file gets its open dialog at once; several are for the missing-files
-    // dialog, which lists them.
-    if (fehlend.size() == 1)
-        fehlend.first().Oeffnen();
 }

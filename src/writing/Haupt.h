@@ -61,9 +61,8 @@ public:
     bool SuchMeldungS = true;
     bool SuchenS = false;
 
-    // --- settings password ---
+    // --- settings password, kept only as its salted hash; empty when none was given ---
     QString Passwort() const { return FPasswort; }
-    void SetPasswort(const QString& wert) { FPasswort = wert; }
     bool PasswortSchonAbgefragtS() const { return FPasswortSchonAbgefragtS; }
     void SetPasswortSchonAbgefragtS(bool wert) { FPasswortSchonAbgefragtS = wert; }
 
@@ -74,8 +73,8 @@ public:
 
     // Every setting: load (true) or save (false).
     void EinstellungenLadenSpeichern(bool laden);
-    // The settings as last saved (kept in memory until they get a store of their own).
-    const TEinstellungen& GespeicherteEinstellungen() const { return FEinstellungen; }
+    // The settings as the settings file holds them.
+    TEinstellungen GespeicherteEinstellungen() const;
     void SetTabulator(bool wert);
 
     // Asks whether to save a modified text (Yes, No, Cancel); nullopt when not modified.
@@ -174,7 +173,6 @@ private:
     DateiDialogOptionen DialogSpeichern;
 
     TSchreibLauf FLauf;
-    TEinstellungen FEinstellungen;
     QString FFileName;
     QString FPasswort;
     bool FPasswortSchonAbgefragtS = false;

@@ -1,5 +1,6 @@
 #include "app/EinzelInstanz.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -56,6 +57,8 @@ private slots:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ordner.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.path() + QStringLiteral("/config"));
+        QTemporaryDir temp;
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
 
         QProcess erste;
         erste.setProcessEnvironment(env);
@@ -74,10 +77,17 @@ private slots:
         QCOMPARE(zweite.exitCode(), 0);
         QCOMPARE(erste.state(), QProcess::Running);
 
-        // "quit" ends the first one as File/Exit does (nothing typed, so no question).
+        // The protocol window's scratch file lives while the program runs.
+        const QDir tempOrdner(temp.path());
+        QCOMPARE(tempOrdner.entryList({QStringLiteral("BV1*.TMP")}, QDir::Files).size(), 1);
+
+        // "quit" ends the first one as File/Exit does (nothing typed, so no question). Its
+        // windows are deleted on the way out and leave no file in the temporary folder.
         QVERIFY(sonde.Senden("quit"));
         QVERIFY(erste.waitForFinished(20000));
+        QCOMPARE(erste.exitStatus(), QProcess::NormalExit);
         QCOMPARE(erste.exitCode(), 0);
+        QCOMPARE(tempOrdner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 };
 

@@ -497,7 +497,7 @@ private slots:
         dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 2});
         VorlagenDateiOeffnen();
         QVERIFY(dialoge->Fragen.isEmpty());
-        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile"));
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile\r"));
         QCOMPARE(f->OriFileName(), daten("vorlage.rtf"));
         QCOMPARE(label("LabelRe2"), QStringLiteral("vorlage.rtf - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
         QCOMPARE(f->focusWidget(), f->RichEdit2);

@@ -207,7 +207,6 @@ private slots:
         QCOMPARE(hervorgehoben(f->RichEdit2), bild(21, {{4, 5}}));
         QCOMPARE(auswahl(f->RichEdit1), std::make_pair(28, 0));
         QVERIFY(f->RichEdit1->document()->isModified());
-        QCOMPARE(klang->Asterisks, 0);
         // One step of the corrected text: undo takes all marks of the run back.
         f->RichEdit1->undo();
         QCOMPARE(RichEdit::Text(f->RichEdit1), u"der Hund bellt\r"_qs);

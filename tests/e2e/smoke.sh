@@ -1,15 +1,16 @@
 #!/bin/sh
 # End-to-end: start the real program under a virtual X server, begin a run, type a few keys
 # with known delays, stop, save the protocol through the protocol window's own file dialog,
-# and check the saved file. Usage: smoke.sh <brevantolin> <pro_lesen>
+# and check the saved file; then end the program with File/Exit and check that it left nothing in
+# its temporary folder. Usage: smoke.sh <brevantolin> <pro_lesen>
 set -eu
 PROGRAMM=$1
 LESEN=$2
 DELAY=${SMOKE_DELAY:-200}
 ARBEIT=$(mktemp -d)
 trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
-export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 cd "$HOME"
 
@@ -74,3 +75,26 @@ for paar in '"a-b"' '"b-\[Leer\]"' '"\[Leer\]-c"' '"c-\[Eingabe\]"' '"\[Eingabe\
   ANZAHL=$((ANZAHL + 1))
 done
 echo "OK: $ANZAHL Tastenpaare"
+
+# File/Exit (Alt+F4) from the writing window, after the protocol window is closed; the typed
+# text is not saved ("Nein"). The program ends with code 0 and has deleted its windows, so
+# the protocol window's scratch file is gone from the temporary folder.
+[ -n "$(ls -A "$TMPDIR")" ] || { echo "FEHLER: keine Hilfsdatei im temporären Ordner"; exit 1; }
+xdotool windowfocus --sync "$PWID"
+xdotool key ctrl+F4
+xdotool windowfocus --sync "$WID"
+xdotool key alt+F4
+# The save question: a box captioned with the program's title alone.
+FWID=$(xdotool search --sync --onlyvisible --name "^Brevantolin V1\.31\$" | head -1)
+xdotool windowfocus --sync "$FWID"
+xdotool key n
+i=0
+while kill -0 $PID 2>/dev/null && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+if kill -0 $PID 2>/dev/null; then echo "FEHLER: Programm endete nicht nach Datei/Beenden"; exit 1; fi
+CODE=0
+wait $PID || CODE=$?
+[ "$CODE" -eq 0 ] || { echo "FEHLER: Programm endete mit Code $CODE"; exit 1; }
+if [ -n "$(ls -A "$TMPDIR")" ]; then
+  echo "FEHLER: temporärer Ordner nicht leer:"; ls -la "$TMPDIR"; exit 1
+fi
+echo "OK: Datei/Beenden räumt den temporären Ordner auf"

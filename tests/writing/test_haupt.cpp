@@ -2,6 +2,7 @@
 // scripted boxes: run states, keystroke log, limits, key handling and paste protection.
 #include "Fakes.h"
 #include "Startvorbereitung.h"
+#include "TestKonfig.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QMenu>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +25,7 @@
 class TestHaupt : public QObject {
     Q_OBJECT
 
+    TestKonfigOrdner konfig;
     FakeDialoge* dialoge = nullptr;
     FakeKlang* klang = nullptr;
     FakeUhr* uhr = nullptr;
@@ -99,6 +102,7 @@ private slots:
     }
     void init()
     {
+        konfig.Leeren();
         dialoge = new FakeDialoge;
         klang = new FakeKlang;
         uhr = new FakeUhr;
@@ -877,9 +881,21 @@ private slots:
 
     void fehlendeDateien()
     {
-        // At the start template, corrected text and protocol are missing: no single open dialog.
+        // At the start template, corrected text and protocol are missing: the list of them is
+        // shown, while opening a file may not move the focus; no single open dialog.
+        QStringList liste;
+        bool fokusSetzen = true;
+        dialoge->ModalSchritte.enqueue([&](QDialog& d) {
+            for (const QRadioButton* knopf : d.findChildren<QRadioButton*>())
+                liste << knopf->text();
+            fokusSetzen = vergleich->VergleichFocusSetzenS;
+            return int(QDialog::Accepted);
+        });
         aktion("MenuAktionVergleichen")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QCOMPARE(dialoge->ModalTitel, QStringList{QStringLiteral("Bitte noch folgende Dateinamen öffnen")});
+        QCOMPARE(liste.size(), 3);
+        QVERIFY(!fokusSetzen);
         QVERIFY(dialoge->OeffnenAufrufe.isEmpty());
         QCOMPARE(vergleichAnzeigen, 1);
         QVERIFY(!aktion("MenuAktionSchreibProtokoll")->isEnabled());
@@ -888,6 +904,7 @@ private slots:
         aktion("MenuAktionVergleichen")->trigger();
         QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
         QCOMPARE(dialoge->OeffnenAufrufe.first().Titel, QStringLiteral("Vorlagen-Datei öffnen"));
+        QCOMPARE(dialoge->ModalTitel.size(), 1);
         QCOMPARE(vergleichAnzeigen, 2);
         QVERIFY(vergleich->VergleichFocusSetzenS);
         QVERIFY(aktion("MenuAktionSchreibProtokoll")->isEnabled());

@@ -1,0 +1,14 @@
+// The protocol window's part of an evaluation: its general information read and the report
+// put in.
+#include "Protokoll.h"
+
+#include "platform/RichEdit.h"
+#include "protocol/ProtokollAnalyse.h"
+
+QString TProtokollForm::AllgemeineInfos() const { return RichEdit::Text(RichEdit1); }
+
+void TProtokollForm::AuswertungEinsetzen(const QStringList& bericht)
+{
+    RichEdit::TextSetzen(RichEdit1, Protokoll::AuswertungEinsetzen(AllgemeineInfos(), bericht));
+    MenuProtokolldateiSpeichern->setEnabled(true);
+}

@@ -1,0 +1,76 @@
+#!/bin/sh
+# End-to-end: a run typed with two known mistakes, its protocol saved, Ctrl+K with the template
+# opened through the file dialog that comes at once, F4 for the automatic error marks, OK on
+# the end dialog (the evaluation with the protocol is preselected), the protocol saved again,
+# and the report in the saved file checked. Usage: auswertung.sh <brevantolin> <pro_lesen>
+set -eu
+PROGRAMM=$1
+LESEN=$2
+ARBEIT=$(mktemp -d)
+trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cd "$HOME"
+
+VORLAGE="$ARBEIT/vorlage.ORI"
+printf 'das ist ein langer text ohne grosse buchstaben und ohne satzzeichen' > "$VORLAGE"
+# "langer" typed as "lanjer", the second "ohne" as "ohme": 67 keystrokes, two words wrong.
+GETIPPT='das ist ein lanjer text ohne grosse buchstaben und ohme satzzeichen'
+ZIEL="$ARBEIT/lauf.PRO"
+
+fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Types a path into the focused file dialog and accepts it.
+dateiname() {
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+"$PROGRAMM" &
+PID=$!
+WID=$(fenster "Brevantolin V1.31")
+xdotool windowfocus --sync "$WID"
+xdotool key ctrl+n
+xdotool type --delay 60 "$GETIPPT"
+xdotool key ctrl+b
+
+# The protocol window of the run: save it, then close it.
+PWID=$(fenster "Schreibergebnis-Protokoll")
+xdotool windowfocus --sync "$PWID"
+xdotool key ctrl+s
+xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
+dateiname "$ZIEL"
+i=0
+while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+[ -s "$ZIEL" ] || { echo "FEHLER: Protokoll nicht gespeichert"; exit 1; }
+xdotool windowfocus --sync "$PWID"
+xdotool key Escape
+
+# Ctrl+K: only the template is missing, so its open dialog comes at once.
+xdotool windowfocus --sync "$WID"
+xdotool key ctrl+k
+xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
+dateiname "$VORLAGE"
+
+VWID=$(fenster "Vergleichen und auswerten")
+xdotool windowfocus --sync "$VWID"
+xdotool key F4
+xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
+xdotool key Return
+
+# The evaluation shows the protocol window at its report; saving writes the same file again.
+PWID=$(fenster "Schreibergebnis-Protokoll")
+xdotool windowfocus --sync "$PWID"
+xdotool key ctrl+s
+i=0
+while ! "$LESEN" "$ZIEL" 2>/dev/null | grep -q "AUSWERTUNG:" && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+"$LESEN" "$ZIEL" > "$ARBEIT/text.txt"
+cat "$ARBEIT/text.txt"
+for zeile in "  AUSWERTUNG:" "Fehlermarke 1 ist 2 Mal vorhanden" "Fehlermarke 2 ist 0 Mal vorhanden" \
+             "Bruttoanschläge: 67" "Nettoanschläge/Punkte: 17" "Fehlerprozent: 2,9851" \
+             "Nettoanschlags-Untergrenze pro Minute = 160"; do
+  tr -d '\r' < "$ARBEIT/text.txt" | grep -qx "$zeile" || { echo "FEHLER: Zeile fehlt: $zeile"; exit 1; }
+done
+[ "$(tr -d '\r' < "$ARBEIT/text.txt" | grep -c '^  AUSWERTUNG:$')" = 1 ] || { echo "FEHLER: mehr als ein Bericht"; exit 1; }
+echo "OK: Auswertung im gespeicherten Protokoll"

@@ -1,0 +1,20 @@
+#pragma once
+// Points the per-user config folder at a temporary folder of the test's own, so that no test
+// reads or writes the settings of the user who runs it; Leeren() starts from no settings.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+class TestKonfigOrdner {
+public:
+    TestKonfigOrdner() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(FOrdner.path())); }
+    QString Pfad() const { return FOrdner.path(); }
+    void Leeren()
+    {
+        QDir(FOrdner.path()).removeRecursively();
+        QDir().mkpath(FOrdner.path());
+    }
+
+private:
+    QTemporaryDir FOrdner;
+};

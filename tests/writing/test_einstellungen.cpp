@@ -1,0 +1,393 @@
+// The settings file, the password hash and the update hand-over file, without windows.
+#include "writing/EinstellungenSpeicher.h"
+#include "writing/Hilfe.h"
+#include "writing/PasswortHash.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestEinstellungen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    QString pfad() const { return ordner.filePath(QStringLiteral("konfig/Brevantolin/Brevantolin.ini")); }
+
+    static TEinstellungen andereWerte()
+    {
+        TEinstellungen e;
+        e.PasswortHash = QStringLiteral("pbkdf2-sha256:1:73616c74:") + QString(64, QLatin1Char('a'));
+        e.FilePath = QStringLiteral("/home/prüfung/Texte mit Blank/");
+        e.Korrektur = false;
+        e.PwSicherung = true;
+        e.Sounds = false;
+        e.Tabulator = false;
+        e.Zeitintervall = 7;
+        e.MaxEingabeNum = 3;
+        e.BlockMaxEingabeNum = 4;
+        e.NettoUnter = 200;
+        e.F1Zeichenabzug = 30;
+        e.F2Zeichenabzug = 11;
+        e.F3Zeichenabzug = 2;
+        e.FpOber = 53;
+        e.HintColor = 18;
+        e.FontName = QStringLiteral("Times New Roman");
+        e.FontSize = 14;
+        e.FontColor = 0xFF000008u;
+        e.FontCharSet = 238;
+        e.FontStyle = 10;
+        return e;
+    }
+
+    int dateiModus() const
+    {
+        struct stat st { };
+        if (::stat(QFile::encodeName(pfad()).constData(), &st) != 0)
+            return -1;
+        return int(st.st_mode & 07777);
+    }
+
+    void dateiSchreiben(const QByteArray& inhalt)
+    {
+        QDir().mkpath(QFileInfo(pfad()).absolutePath());
+        QFile f(pfad());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    }
+
+private slots:
+    void init() { QFile::remove(pfad()); }
+
+    void ohneDateiDieStandardwerte()
+    {
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QCOMPARE(g.Werte, TEinstellungen());
+        QCOMPARE(g.Werte.FontName, QStringLiteral("Arial"));
+        QCOMPARE(g.Werte.FontColor, 0xFF000008u);
+        QVERIFY(!QFile::exists(pfad())); // reading creates nothing
+    }
+
+    void speichernUndWiederLesen()
+    {
+        const TEinstellungen e = andereWerte();
+        QVERIFY(EinstellungenSchreiben(pfad(), e));
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QCOMPARE(g.Werte, e);
+        // Only the owner may read the file with the password's hash.
+        QCOMPARE(dateiModus(), 0600);
+        // A person can read it: one line per value under its own name.
+        QFile f(pfad());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        for (const char* zeile : {"Zeitintervall=7", "FpOber=53", "FontColor=4278190088", "Korrektur=0",
+                                  "PwSicherung=1", "HintColor=18", "FontStyle=10"})
+            QVERIFY2(inhalt.contains(zeile), zeile);
+    }
+
+    void einLesbarerDateiModusWirdEingeschraenkt()
+    {
+        dateiSchreiben("[General]\nSounds=0\n");
+        QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(EinstellungenSchreiben(pfad(), TEinstellungen()));
+        QCOMPARE(dateiModus(), 0600);
+    }
+
+    void falscherDatentyp_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text statt Zahl") << QByteArray("Zeitintervall=sieben") << "Zeitintervall";
+        QTest::newRow("Kommazahl") << QByteArray("FpOber=0.53") << "FpOber";
+        QTest::newRow("zu gross") << QByteArray("FontSize=99999999999") << "FontSize";
+        QTest::newRow("Wahrheitswert als Wort") << QByteArray("Korrektur=false") << "Korrektur";
+        QTest::newRow("Liste statt Text") << QByteArray("FontName=Arial, Courier") << "FontName";
+        QTest::newRow("Bytes statt Text") << QByteArray("Pw=@ByteArray(abc)") << "Pw";
+        QTest::newRow("leere Zahl") << QByteArray("HintColor=") << "HintColor";
+    }
+
+    void falscherDatentyp()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, name);
+        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
+        // The one value replaced by a wrongly typed one; all others as written.
+        QFile f(pfad());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> zeilen = f.readAll().split('\n');
+        f.close();
+        for (QByteArray& z : zeilen)
+            if (z.startsWith(name.toLatin1() + '='))
+                z = zeile;
+        dateiSchreiben(zeilen.join('\n'));
+
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QCOMPARE(g.Fehler, QStringList{QStringLiteral("Ungültiger Datentyp für '%1'").arg(name)});
+        TEinstellungen erwartet = andereWerte();
+        const TEinstellungen standard;
+        if (name == QLatin1String("Zeitintervall"))
+            erwartet.Zeitintervall = standard.Zeitintervall;
+        else if (name == QLatin1String("FpOber"))
+            erwartet.FpOber = standard.FpOber;
+        else if (name == QLatin1String("FontSize"))
+            erwartet.FontSize = standard.FontSize;
+        else if (name == QLatin1String("Korrektur"))
+            erwartet.Korrektur = standard.Korrektur;
+        else if (name == QLatin1String("FontName"))
+            erwartet.FontName = standard.FontName;
+        else if (name == QLatin1String("Pw"))
+            erwartet.PasswortHash = standard.PasswortHash;
+        else if (name == QLatin1String("HintColor"))
+            erwartet.HintColor = standard.HintColor;
+        QCOMPARE(g.Werte, erwartet);
+    }
+
+    void zahlenAusDerHandGeschrieben()
+    {
+        // Negative numbers and a colour written signed, as a 32-bit registry value reads.
+        dateiSchreiben("[General]\nZeitintervall=-5\nFontColor=-16777208\nFontName=\nKorrektur=2\n");
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QCOMPARE(g.Werte.Zeitintervall, -5); // the window's writer makes it 0
+        QCOMPARE(g.Werte.FontColor, 0xFF000008u);
+        QCOMPARE(g.Werte.FontName, QStringLiteral("Arial")); // empty means Arial
+        QCOMPARE(g.Werte.Korrektur, true);                   // any number but 0 is on
+    }
+
+    void beschaedigteDateiHaeltNichtAuf_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("Binaerdaten") << QByteArray("\x00\xff\xfe[\x01=\x02\n\x00=\\", 12);
+        QTest::newRow("nur Abschnitte") << QByteArray("[[[\n]]]\n[General\n");
+        QTest::newRow("andere Schluessel") << QByteArray("[Fremd]\nZeitintervall=9\n");
+    }
+
+    void beschaedigteDateiHaeltNichtAuf()
+    {
+        QFETCH(QByteArray, inhalt);
+        dateiSchreiben(inhalt);
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QCOMPARE(g.Werte.BlockMaxEingabeNum, 10);
+        QCOMPARE(g.Werte.FontName, QStringLiteral("Arial"));
+        // The next save writes a sound file again.
+        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
+        QCOMPARE(EinstellungenLesen(pfad()).Werte, andereWerte());
+    }
+
+    void unlesbareDatei()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
+        QFile::setPermissions(pfad(), QFile::WriteOwner);
+        QCOMPARE(EinstellungenLesen(pfad()).Werte, TEinstellungen());
+        QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void schreibfehlerWirdGemeldet()
+    {
+        // The config folder is a file: nothing can be written, and the caller hears of it.
+        const QString blockiert = ordner.filePath(QStringLiteral("blockiert"));
+        QFile f(blockiert);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!EinstellungenSchreiben(blockiert + QStringLiteral("/Brevantolin/Brevantolin.ini"), TEinstellungen()));
+        // A folder in place of the file.
+        QDir().mkpath(pfad());
+        QVERIFY(!EinstellungenSchreiben(pfad(), TEinstellungen()));
+        QDir(pfad()).removeRecursively();
+    }
+
+    void zuruecksetzen()
+    {
+        const TEinstellungen alt = andereWerte();
+        const TEinstellungen neu = EinstellungenZurueckgesetzt(alt);
+        const TEinstellungen standard;
+        // The options go back to their defaults ...
+        QCOMPARE(neu.Korrektur, true);
+        QCOMPARE(neu.PwSicherung, false);
+        QCOMPARE(neu.Sounds, true);
+        QCOMPARE(neu.Tabulator, true);
+        QCOMPARE(neu.Zeitintervall, 0);
+        QCOMPARE(neu.MaxEingabeNum, 0);
+        QCOMPARE(neu.BlockMaxEingabeNum, 10);
+        // ... the password, display, folder and evaluation values stay.
+        TEinstellungen rest = neu;
+        rest.Korrektur = alt.Korrektur;
+        rest.PwSicherung = alt.PwSicherung;
+        rest.Sounds = alt.Sounds;
+        rest.Tabulator = alt.Tabulator;
+        rest.Zeitintervall = alt.Zeitintervall;
+        rest.MaxEingabeNum = alt.MaxEingabeNum;
+        rest.BlockMaxEingabeNum = alt.BlockMaxEingabeNum;
+        QCOMPARE(rest, alt);
+    }
+
+    // --- the password hash ---
+
+    void passwortVergleich_data()
+    {
+        QTest::addColumn<QString>("passwort");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("gleich") << "Prüfung2026"
+                                << "Prüfung2026" << true;
+        QTest::newRow("Gross/klein") << "Prüfung2026"
+                                     << "prüfung2026" << false;
+        QTest::newRow("Blank hinten") << "Prüfung2026"
+                                      << "Prüfung2026 " << false;
+        QTest::newRow("Blank vorn") << "Prüfung2026"
+                                    << " Prüfung2026" << false;
+        QTest::newRow("kuerzer") << "Prüfung2026"
+                                 << "Prüfung202" << false;
+        QTest::newRow("laenger") << "Prüfung2026"
+                                 << "Prüfung20266" << false;
+        QTest::newRow("ausserhalb Latin-1") << "€Ωλ😀"
+                                            << "€Ωλ😀" << true;
+        QTest::newRow("Blank mitten") << "a b"
+                                      << "a b" << true;
+    }
+
+    void passwortVergleich()
+    {
+        QFETCH(QString, passwort);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, passt);
+        const QString gespeichert = PasswortHashen(passwort, 1000);
+        QVERIFY(IstPasswortHash(gespeichert));
+        QVERIFY(!gespeichert.contains(passwort));
+        QCOMPARE(PasswortPruefen(eingabe, gespeichert), passt);
+    }
+
+    void gespeicherteFormUndSalz()
+    {
+        const QString a = PasswortHashen(QStringLiteral("Geheim"));
+        const QString b = PasswortHashen(QStringLiteral("Geheim"));
+        QVERIFY(a != b); // a fresh salt every time
+        QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256:%1:").arg(PasswortIterationen)));
+        QVERIFY(PasswortPruefen(QStringLiteral("Geheim"), a));
+        QVERIFY(PasswortPruefen(QStringLiteral("Geheim"), b));
+    }
+
+    void bekannterPbkdf2Wert()
+    {
+        // PBKDF2-HMAC-SHA256("password", "salt", 1 and 2 iterations): the published vectors.
+        QVERIFY(PasswortPruefen(QStringLiteral("password"),
+                                QStringLiteral("pbkdf2-sha256:1:73616c74:"
+                                               "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b")));
+        QVERIFY(PasswortPruefen(QStringLiteral("password"),
+                                QStringLiteral("pbkdf2-sha256:2:73616c74:"
+                                               "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43")));
+    }
+
+    void unbrauchbareGespeicherteWerte_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("leer") << "";
+        QTest::newRow("Klartext") << "password";
+        QTest::newRow("anderes Verfahren")
+            << "md5:1:73616c74:120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b";
+        QTest::newRow("keine Iterationen")
+            << "pbkdf2-sha256:0:73616c74:120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b";
+        QTest::newRow("zu viele Iterationen")
+            << "pbkdf2-sha256:2000000000:73616c74:120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b";
+        QTest::newRow("kurzer Schluessel") << "pbkdf2-sha256:1:73616c74:120fb6";
+        QTest::newRow("ohne Salz")
+            << "pbkdf2-sha256:1::120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b";
+        QTest::newRow("Teil zu viel")
+            << "pbkdf2-sha256:1:73616c74:120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b:x";
+    }
+
+    void unbrauchbareGespeicherteWerte()
+    {
+        QFETCH(QString, gespeichert);
+        QVERIFY(!IstPasswortHash(gespeichert));
+        QVERIFY(!PasswortPruefen(QStringLiteral("password"), gespeichert));
+        QVERIFY(!PasswortPruefen(QString(), gespeichert));
+    }
+
+    void passwortTrimmen_data()
+    {
+        QTest::addColumn<QString>("ein");
+        QTest::addColumn<QString>("aus");
+        QTest::newRow("Blanks") << " geheim "
+                                << "geheim";
+        QTest::newRow("Steuerzeichen") << "\t\r\ngeheim\x01\x1f"
+                                       << "geheim";
+        QTest::newRow("innen bleibt") << " ge heim "
+                                      << "ge heim";
+        QTest::newRow("nur Blanks") << "   "
+                                    << "";
+        QTest::newRow("geschuetztes Blank bleibt") << "\u00a0geheim"
+                                                   << "\u00a0geheim";
+    }
+
+    void passwortTrimmen()
+    {
+        QFETCH(QString, ein);
+        QTEST(PasswortTrimmen(ein), "aus");
+    }
+
+    // --- the update hand-over file ---
+
+    void uebergabeDatei_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::newRow("unbenanntes Dokument")
+            << "Dokument - Brevantolin V1.31"
+            << "/opt/brevantolin/brevantolin"
+            << QByteArray("Brevantolin V1.31\r\nDokument - Brevantolin V1.31\r\n/opt/brevantolin/brevantolin\r\n"
+                          "Brevantolin\r\n14 Times New Roman\r\n");
+        QTest::newRow("Umlaute in ANSI") << "Übung.RTF - Brevantolin V1.31"
+                                         << "/home/jürgen/brevantolin"
+                                         << QByteArray("Brevantolin V1.31\r\n\xdc"
+                                                       "bung.RTF - Brevantolin V1.31\r\n/home/j\xfcrgen/brevantolin\r\n"
+                                                       "Brevantolin\r\n14 Times New Roman\r\n");
+        QTest::newRow("Zeichen ohne ANSI im Titel wird ?")
+            << "Ω.RTF - Brevantolin V1.31"
+            << "/opt/b"
+            << QByteArray(
+                   "Brevantolin V1.31\r\n?.RTF - Brevantolin V1.31\r\n/opt/b\r\nBrevantolin\r\n14 Times New Roman\r\n");
+    }
+
+    void uebergabeDatei()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, programm);
+        const std::optional<QByteArray> inhalt = Hilfe::UebergabeInhalt(
+            {QStringLiteral("Brevantolin V1.31"), caption, programm, 14, QStringLiteral("Times New Roman")});
+        QVERIFY(inhalt);
+        QTEST(*inhalt, "erwartet");
+    }
+
+    void programmPfadOhneAnsiWirdNichtUebergeben()
+    {
+        for (const QString& pfad : {QStringLiteral("/home/Ωmega/brevantolin"), QStringLiteral("/opt/😀/b")})
+            QVERIFY(
+                !Hilfe::UebergabeInhalt({QStringLiteral("T"), QStringLiteral("C"), pfad, 12, QStringLiteral("Arial")}));
+    }
+
+    void hilfeTexte()
+    {
+        const QStringList zeilen = Hilfe::InfoText(QStringLiteral("Brevantolin V1.31")).split(QStringLiteral("\r\n"));
+        QCOMPARE(zeilen.size(), 13);
+        QCOMPARE(zeilen[0], QStringLiteral("Brevantolin V1.31"));
+        QCOMPARE(zeilen[1], QStringLiteral("Ermittlung der Zeit zwischen den Tastenanschlägen"));
+        QCOMPARE(Hilfe::MailAdresse(QStringLiteral("Brevantolin V1.31")).section(QLatin1Char('?'), 1),
+                 QStringLiteral("subject=Brevantolin%20V1.31"));
+        QVERIFY(Hilfe::MailAdresse(QString()).startsWith(QStringLiteral("mailto:")));
+        QVERIFY(Hilfe::SpendenAdresse().startsWith(Hilfe::HomepageAdresse()));
+        QCOMPARE(Hilfe::UebergabeFehlerMeldung(QStringLiteral("/run/user/1/Brevantolin.cfg")),
+                 QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei "
+                                "\"/run/user/1/Brevantolin.cfg\" konnte nicht gespeichert werden."));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEinstellungen)
+#include "test_einstellungen.moc"
