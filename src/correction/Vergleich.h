@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QEventLoop;
 class QTextCharFormat;
+class TZwischenablageText;
 
 namespace Ui {
 class TVergleichForm;
@@ -169,6 +170,7 @@ private:
     QLabel* FStatusText = nullptr;
     QMenu* FRePopup = nullptr;
     QEventLoop* FModalSchleife = nullptr;
+    TZwischenablageText* FZwischenablage = nullptr;
     // The editor whose entry was last announced: activating the window again or closing a
     // menu gives it the focus back without entering it anew.
     QPointer<QObject> FBetretenerEditor;
