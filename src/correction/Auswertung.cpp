@@ -138,15 +138,6 @@ std::optional<long long> DauerZahl(const QString& wort)
     return wert;
 }
 
-// Upper case one UTF-16 unit at a time, so no character turns into two.
-QString Gross(const QString& s)
-{
-    QString g = s;
-    for (QChar& c : g)
-        c = c.toUpper();
-    return g;
-}
-
 } // namespace
 
 long long GeschriebenInSekunden(const QString& allgemeineInfos)
@@ -165,10 +156,10 @@ long long GeschriebenInSekunden(const QString& allgemeineInfos)
     }
     if (muster.isEmpty() || sekundenPos < 0)
         return 0;
-    const QString erstesWort = Gross(muster.first());
+    const QString erstesWort = Formatieren::ZeichenweiseGross(muster.first());
     for (const QString& zeile : Protokoll::Zeilen(allgemeineInfos)) {
         const QStringList w = Protokoll::Felder(zeile);
-        if (w.size() != muster.size() || Gross(w.first()) != erstesWort)
+        if (w.size() != muster.size() || Formatieren::ZeichenweiseGross(w.first()) != erstesWort)
             continue;
         const std::optional<long long> min = DauerZahl(w[minutenPos]);
         const std::optional<long long> sek = DauerZahl(w[sekundenPos]);

@@ -1,12 +1,11 @@
 #include "AwAbfragen.h"
 
-#include "correction/RadioGruppe.h"
 #include "shared/Anzeige.h"
 #include "shared/ResConst.h"
 #include "ui_AwAbfragen.h"
 
 TAuswertungAbfragenForm::TAuswertungAbfragenForm(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TAuswertungAbfragenForm>())
+    : TRadioGruppenDialog(owner), ui(std::make_unique<Ui::TAuswertungAbfragenForm>())
 {
     ui->setupUi(this);
     FormCreate();
@@ -22,19 +21,6 @@ void TAuswertungAbfragenForm::FormCreate()
     ui->AwRadioGroup->setTitle(ResConst::Text(65100));
     ui->ButtonOk->setText(ResConst::Text(65101));
     ui->ButtonAbbrechen->setText(ResConst::Text(65102));
-}
-
-void TAuswertungAbfragenForm::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    SchriftartZuweisen();
-    ui->AwRadioGroup->GewaehltesFokussieren();
-}
-
-void TAuswertungAbfragenForm::SchriftartZuweisen()
-{
-    ::SchriftartZuweisen(this);
-    SchalterEinrichten();
 }
 
 void TAuswertungAbfragenForm::SchalterEinrichten()
@@ -54,5 +40,3 @@ void TAuswertungAbfragenForm::SchalterEinrichten()
     ClientGroesseSetzen(this, QSize(breite, knopfOben + h + Layout::Rand));
     FensterEinrichten();
 }
-
-void TAuswertungAbfragenForm::FensterEinrichten() { ::FensterEinrichten(this); }

@@ -2,7 +2,8 @@
 // The end dialog of a comparison run: says how the run ended and lets the examiner choose the
 // evaluation with or without the protocol file. Created, filled and shown by the correction
 // window for one use.
-#include <QDialog>
+#include "correction/RadioGruppe.h"
+
 #include <memory>
 
 namespace Ui {
@@ -10,9 +11,8 @@ class TAuswertungAbfragenForm;
 }
 class QLabel;
 class QPushButton;
-class TRadioGruppe;
 
-class TAuswertungAbfragenForm : public QDialog {
+class TAuswertungAbfragenForm : public TRadioGruppenDialog {
     Q_OBJECT
 public:
     explicit TAuswertungAbfragenForm(QWidget* owner);
@@ -21,12 +21,10 @@ public:
     QLabel* AwLabel() const;
     TRadioGruppe* AwRadioGroup() const;
 
-    void SchriftartZuweisen();
-    void SchalterEinrichten();
-    void FensterEinrichten();
+    void SchalterEinrichten() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    TRadioGruppe* Gruppe() const override { return AwRadioGroup(); }
 
 private:
     void FormCreate();

@@ -1,13 +1,12 @@
 #include "DnAbfragen.h"
 
-#include "correction/RadioGruppe.h"
 #include "platform/Befehl.h"
 #include "shared/Anzeige.h"
 #include "shared/ResConst.h"
 #include "ui_DnAbfragen.h"
 
 TDateinamenAbfragenForm::TDateinamenAbfragenForm(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TDateinamenAbfragenForm>())
+    : TRadioGruppenDialog(owner), ui(std::make_unique<Ui::TDateinamenAbfragenForm>())
 {
     ui->setupUi(this);
     // Open keeps the dialog open; Enter opens too, as the default button.
@@ -57,19 +56,6 @@ void TDateinamenAbfragenForm::ButtonOeffnenClick()
 
 void TDateinamenAbfragenForm::SetActiveControl() { ::SetActiveControl(this, MerkActiveControl); }
 
-void TDateinamenAbfragenForm::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    SchriftartZuweisen();
-    ui->RadioGroup->GewaehltesFokussieren();
-}
-
-void TDateinamenAbfragenForm::SchriftartZuweisen()
-{
-    ::SchriftartZuweisen(this);
-    SchalterEinrichten();
-}
-
 void TDateinamenAbfragenForm::SchalterEinrichten()
 {
     ::SchalterEinrichten(this);
@@ -84,5 +70,3 @@ void TDateinamenAbfragenForm::SchalterEinrichten()
     ClientGroesseSetzen(this, QSize(breite, knopfOben + h + Layout::Rand));
     FensterEinrichten();
 }
-
-void TDateinamenAbfragenForm::FensterEinrichten() { ::FensterEinrichten(this); }

@@ -3,9 +3,9 @@
 // text, protocol) and opens the chosen one; it stays open until it is closed. The writing
 // window builds it before it shows the correction window and uses its count and routines to
 // decide whether to show it at all.
+#include "correction/RadioGruppe.h"
 #include "correction/Vergleich.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -14,9 +14,8 @@ namespace Ui {
 class TDateinamenAbfragenForm;
 }
 class QPushButton;
-class TRadioGruppe;
 
-class TDateinamenAbfragenForm : public QDialog {
+class TDateinamenAbfragenForm : public TRadioGruppenDialog {
     Q_OBJECT
 public:
     explicit TDateinamenAbfragenForm(QWidget* owner);
@@ -34,12 +33,10 @@ public:
     // Runs the open routine of the chosen item and shows the file's current name in it.
     void ButtonOeffnenClick();
     void SetActiveControl();
-    void SchriftartZuweisen();
-    void SchalterEinrichten();
-    void FensterEinrichten();
+    void SchalterEinrichten() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    TRadioGruppe* Gruppe() const override { return RadioGroup(); }
 
 private:
     void FormCreate();

@@ -1,5 +1,7 @@
 #include "RadioGruppe.h"
 
+#include "shared/Anzeige.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -50,3 +52,18 @@ void TRadioGruppe::GewaehltesFokussieren()
     if (QRadioButton* knopf = Item(ItemIndex()))
         knopf->setFocus();
 }
+
+void TRadioGruppenDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    SchriftartZuweisen();
+    Gruppe()->GewaehltesFokussieren();
+}
+
+void TRadioGruppenDialog::SchriftartZuweisen()
+{
+    ::SchriftartZuweisen(this);
+    SchalterEinrichten();
+}
+
+void TRadioGruppenDialog::FensterEinrichten() { ::FensterEinrichten(this); }

@@ -1,6 +1,7 @@
 #pragma once
 // A radio group: a framed box with a caption and one radio button per item, exactly one of
 // them chosen. Items are added and renamed by index, like a list.
+#include <QDialog>
 #include <QGroupBox>
 #include <QStringList>
 
@@ -27,4 +28,20 @@ public:
 private:
     QButtonGroup* FGruppe;
     QVBoxLayout* FLayout;
+};
+
+// The small modal dialogs built around a radio group: when shown they take the display colour
+// and font, lay themselves out, centre on the screen and focus the chosen item.
+class TRadioGruppenDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+    void SchriftartZuweisen();
+    virtual void SchalterEinrichten() = 0;
+    void FensterEinrichten();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    virtual TRadioGruppe* Gruppe() const = 0;
 };

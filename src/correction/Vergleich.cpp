@@ -11,6 +11,8 @@
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
+#include "shared/MenueKuerzel.h"
+#include "shared/ZwischenablageText.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -84,6 +86,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     MenuesVerbinden();
     AuswertungVerbinden();
     DruckenVerbinden();
+    // Ctrl+K opens a corrected text rather than deleting to the line end.
+    MenueKuerzelVorrangGeben(this);
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),
                        static_cast<QObject*>(FUi->LabelRe1), static_cast<QObject*>(FUi->LabelRe2)})
         o->installEventFilter(this);
@@ -212,8 +216,8 @@ void TVergleichForm::MenuesVerbinden()
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { RichEdit1SelectionChange(); });
         connect(e, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     }
-    if (auto* zwischenablage = QGuiApplication::clipboard())
-        connect(zwischenablage, &QClipboard::dataChanged, this, [this] { MenuesAktualisieren(); });
+    FZwischenablage = new TZwischenablageText(this);
+    connect(FZwischenablage, &TZwischenablageText::Geaendert, this, [this] { MenuesAktualisieren(); });
 }
 
 int TVergleichForm::TagVon(const QObject* objekt) { return objekt ? objekt->property("Tag").toInt() : 0; }
@@ -300,8 +304,7 @@ void TVergleichForm::MenuesAktualisieren()
     const bool textDa = !text.isEmpty();
     const bool text1Da = !LeerGetrimmt(RichEdit::Text(RichEdit1));
     const bool text2Da = !LeerGetrimmt(RichEdit::Text(RichEdit2));
-    const QMimeData* ablage = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
-    const bool ablageText = ablage && ablage->hasText();
+    const bool ablageText = FZwischenablage && FZwischenablage->HatText();
 
     u->MenuBearbeitenHervorhebungenEntfernen->setEnabled(textDa);
     u->MenuBearbeitenFehlerMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);
@@ -391,14 +394,6 @@ bool TVergleichForm::eventFilter(QObject* objekt, QEvent* e)
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
             FBetretenerEditor = nullptr;
-    } else if (istEditor && e->type() == QEvent::ShortcutOverride) {
-        // The window's menu keys come before the editor's own: an enabled item takes its key
-        // (Ctrl+K opens a corrected text rather than deleting to the line end).
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const QKeySequence taste(k->keyCombination());
-        for (QAction* a : actions())
-            if (a->isEnabled() && a->shortcut() == taste)
-                return true;
     } else if ((objekt == FUi->LabelRe1 || objekt == FUi->LabelRe2) && e->type() == QEvent::MouseButtonRelease) {
         EditorMitTag(TagVon(objekt))->setFocus();
     }

@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QEventLoop;
+class TZwischenablageText;
 
 namespace Ui {
 class TVergleichForm;
@@ -151,6 +152,7 @@ private:
     QLabel* FStatusText = nullptr;
     QMenu* FRePopup = nullptr;
     QEventLoop* FModalSchleife = nullptr;
+    TZwischenablageText* FZwischenablage = nullptr;
     // The editor whose entry was last announced: activating the window again or closing a
     // menu gives it the focus back without entering it anew.
     QPointer<QObject> FBetretenerEditor;

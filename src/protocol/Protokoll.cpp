@@ -10,6 +10,7 @@
 #include "shared/Anzeige.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
@@ -186,6 +187,8 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
 
     SetBlockMaxEingabeNum(FBlockMaxEingabeNum);
     MenuSortierenTastenAlphaAuf->setChecked(true);
+    // Ctrl+U saves under a new name rather than emptying the title.
+    MenueKuerzelVorrangGeben(this);
     RichEdit2->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "DatumsNamen.h"
 
+#include "Formatieren.h"
+
 namespace DatumsNamen {
 
 namespace {
@@ -17,15 +19,6 @@ Namen NamenAus(const QLocale& locale)
         n.LangeMonate[i] = locale.monthName(i + 1, QLocale::LongFormat);
     }
     return n;
-}
-
-// Upper case per UTF-16 unit, so that "ß" stays one character.
-QString Gross(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r)
-        c = c.toUpper();
-    return r;
 }
 
 Namen& Speicher()
@@ -49,14 +42,14 @@ void TrimShortDayNameDots(Namen& namen)
 void ApplyAustrianMonthNames(Namen& namen)
 {
     for (QString& monat : namen.KurzeMonate) {
-        const QString g = Gross(monat);
+        const QString g = Formatieren::ZeichenweiseGross(monat);
         if (g == QStringLiteral("JAN"))
             monat = QStringLiteral("Jän");
         else if (g == QStringLiteral("MRZ"))
             monat = QStringLiteral("Mär");
     }
     for (QString& monat : namen.LangeMonate) {
-        if (Gross(monat) == QStringLiteral("JANUAR")) {
+        if (Formatieren::ZeichenweiseGross(monat) == QStringLiteral("JANUAR")) {
             monat = QStringLiteral("Jänner");
             break;
         }

@@ -142,6 +142,14 @@ QString Festkomma(long double zahl, int stellen)
     return negativ ? QLatin1Char('-') + ziffern : ziffern;
 }
 
+QString ZeichenweiseGross(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        c = c.toUpper();
+    return r;
+}
+
 int DreiStellenLesen(const QString& eingabe)
 {
     const QString kopf = eingabe.left(3);

@@ -51,6 +51,9 @@ void DezimaltrennerSetzen(const QLocale& locale);
 // Rounds to the nearest whole number, a tie going to the even neighbour.
 long long RundenGerade(long double zahl);
 
+// Upper case one UTF-16 unit at a time, so that no character turns into two ("ß" stays).
+QString ZeichenweiseGross(const QString& s);
+
 // Reads the first three characters of an input box's answer as a whole number; anything
 // unreadable gives 0.
 int DreiStellenLesen(const QString& eingabe);

@@ -12,10 +12,13 @@
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
+#include "shared/Drucken.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
+#include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
+#include "shared/ZwischenablageText.h"
 #include "writing/Anwendung.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Menuezustand.h"
@@ -31,7 +34,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -96,17 +98,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     RichEdit->TasteRunter = [this](const QKeyEvent& e) { return RichEditKeyDown(e); };
     RichEdit->ZeichenGedrueckt = [this](QChar& c) { Befehl::Ausfuehren(this, [&] { RichEditKeyPress(c); }); };
-    RichEdit->IstMenueKuerzel = [this](const QKeySequence& k) { return IstMenueKuerzel(k); };
     RichEdit->SchreibschutzSetzen(true);
     connect(RichEdit, &QTextEdit::textChanged, this, [this] { RichEditChange(); });
     connect(RichEdit, &QTextEdit::cursorPositionChanged, this, [this] { RichEditSelectionChange(); });
     connect(RichEdit, &QTextEdit::selectionChanged, this, [this] { RichEditSelectionChange(); });
 
-    ZwischenablagePruefen();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        ZwischenablagePruefen();
-        BearbeitenAktualisieren();
-    });
+    FZwischenablage = new TZwischenablageText(this);
+    connect(FZwischenablage, &TZwischenablageText::Geaendert, this, [this] { BearbeitenAktualisieren(); });
 
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
@@ -140,10 +138,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     DialogSpeichern.FilterIndex = 1;
     DialogSpeichern.StandardEndung = QStringLiteral("RTF");
 
-    // Shortcuts work whatever menu is hidden; the window holds every command itself.
-    for (QAction* a : findChildren<QAction*>())
-        if (!a->shortcut().isEmpty())
-            addAction(a);
+    // Shortcuts work whatever menu is hidden and come before the editor's own keys.
+    MenueKuerzelVorrangGeben(this);
 
     EinstellungenVerbinden();
     PasswortVerbinden();
@@ -498,18 +494,10 @@ MenueEingaben TForm1::EditorEingaben(bool laeuft) const
     e.HatText = !RichEdit->document()->isEmpty();
     e.HatAuswahl = RichEdit->textCursor().hasSelection();
     e.KannRueckgaengig = RichEdit->document()->isUndoAvailable();
-    e.ZwischenablageText = FZwischenablageText;
+    e.ZwischenablageText = FZwischenablage->HatText();
     e.SchonGesucht = SchonGesuchtS;
     e.SchonErsetzt = SchonErsetztS;
     return e;
-}
-
-void TForm1::ZwischenablagePruefen()
-{
-    // Asked once per change of the clipboard, not at every keystroke: on X11 each question
-    // is a round trip to the clipboard's owner.
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    FZwischenablageText = daten && daten->hasText();
 }
 
 void TForm1::MenuesAktualisieren(bool laeuft)
@@ -540,20 +528,11 @@ void TForm1::BearbeitenSetzen(const MenueZustand& m)
     ui->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
 }
 
-bool TForm1::IstMenueKuerzel(const QKeySequence& taste) const
-{
-    for (const QAction* a : actions())
-        if (a->isEnabled() && a->isVisible() && a->shortcut() == taste)
-            return true;
-    return false;
-}
-
 void TForm1::MenuBearbeitenRueckgaengigClick() { RichEdit->undo(); }
 void TForm1::MenuBearbeitenAllesMarkierenClick() { RichEdit->selectAll(); }
 void TForm1::MenuBearbeitenKopierenClick()
 {
     RichEdit->copy();
-    ZwischenablagePruefen();
     BearbeitenAktualisieren(); // paste follows the clipboard
 }
 void TForm1::MenuBearbeitenAusschneidenClick() { RichEdit->cut(); }
@@ -724,21 +703,8 @@ void TForm1::MenuDateiSpeichernUnterClick()
 
 void TForm1::MenuDateiDruckenClick()
 {
-    if (!Plattform::Dialoge().DruckerVorhanden()) {
-        Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
-        return;
-    }
     MerkActiveControl = ::ActiveControl(this);
-    MitFokusZurueck(this, [&] {
-        QPrinter drucker;
-        drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
-        if (Plattform::Dialoge().Drucken(this, drucker)) {
-            // The whole text is printed, whatever page range the dialog shows.
-            drucker.setPrintRange(QPrinter::AllPages);
-            drucker.setFromTo(0, 0);
-            RichEdit->document()->print(&drucker);
-        }
-    });
+    MitFokusZurueck(this, [&] { DokumentDrucken(this, *RichEdit->document(), FFileName); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class TSchreibEditor;
 class Zeitgeber;
+class TZwischenablageText;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -165,7 +166,6 @@ private:
     void TimerTimer();
     void BearbeitenAktualisieren();
     MenueEingaben EditorEingaben(bool laeuft) const;
-    void ZwischenablagePruefen();
     void BearbeitenSetzen(const MenueZustand& m);
     void ProtokollFensterVorbereiten();
     void AuswertungswerteUebergeben(const TEinstellungen& e);
@@ -178,7 +178,6 @@ private:
     void NachModalemFensterAktivieren();
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
-    bool IstMenueKuerzel(const QKeySequence& taste) const;
     QString EditorText() const;
 
     Ui::TForm1* ui;
@@ -198,7 +197,7 @@ private:
     bool FPasswortSchonAbgefragtS = false;
     bool IsClosing = false;
     bool FErsteAnzeige = true;
-    bool FZwischenablageText = false;
+    TZwischenablageText* FZwischenablage = nullptr;
     QPointer<QWidget> MerkActiveControl;
 
     // Runs the command behind the one error wrapper whenever the item is chosen.

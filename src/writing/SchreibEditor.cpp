@@ -19,18 +19,6 @@ void TSchreibEditor::SchreibschutzSetzen(bool schreibgeschuetzt)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-bool TSchreibEditor::event(QEvent* e)
-{
-    if (e->type() == QEvent::ShortcutOverride && IstMenueKuerzel) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (IstMenueKuerzel(QKeySequence(k->keyCombination()))) {
-            e->ignore();
-            return true;
-        }
-    }
-    return QTextEdit::event(e);
-}
-
 QString TSchreibEditor::ZeichenMelden(const QString& zeichen)
 {
     QString behalten;

@@ -17,15 +17,11 @@ public:
     std::function<bool(const QKeyEvent&)> TasteRunter;
     // Character: the handler may set it to 0 to drop it (it is then not typed either).
     std::function<void(QChar&)> ZeichenGedrueckt;
-    // Whether a key combination belongs to an enabled menu command of the window: such a key
-    // goes to the menu first, as a menu shortcut always did.
-    std::function<bool(const QKeySequence&)> IstMenueKuerzel;
 
     // Makes the editor read-only or writable, keeping keyboard selection when read-only.
     void SchreibschutzSetzen(bool schreibgeschuetzt);
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* quelle) const override;

@@ -190,12 +190,27 @@ private slots:
         uebergeben(QStringLiteral("Text\r"));
         zeigen();
         // OK on the dialog as the user clicks it: the preselected evaluation without protocol.
-        dialoge->ModalSchritte.enqueue([](QDialog& d) {
+        QList<QRect> lage;
+        QSize client;
+        dialoge->ModalSchritte.enqueue([&](QDialog& d) {
             d.show();
+            for (const char* name : {"AwLabel", "AwRadioGroup", "ButtonOk", "ButtonAbbrechen"})
+                lage << d.findChild<QWidget*>(QLatin1String(name))->geometry();
+            client = d.size();
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
             return d.result();
         });
         f->AuswertungsArtAbfragen(0);
+        // Label centred at the top, the group below it four button heights high, the buttons
+        // spread in thirds below, each part 10 apart; five buttons wide at least.
+        const int knopfHoehe = lage[2].height();
+        QCOMPARE(client.width(), std::max(5 * 125, lage[0].width() + 20));
+        QCOMPARE(lage[0].topLeft(), QPoint((client.width() - lage[0].width()) / 2, 10));
+        QCOMPARE(lage[1], QRect(10, lage[0].bottom() + 11, client.width() - 20, 4 * knopfHoehe));
+        const int links = (client.width() - 250) / 3;
+        QCOMPARE(lage[2], QRect(links, lage[1].bottom() + 11, 125, knopfHoehe));
+        QCOMPARE(lage[3], QRect(2 * links + 125, lage[1].bottom() + 11, 125, knopfHoehe));
+        QCOMPARE(client.height(), lage[2].bottom() + 11);
         QCOMPARE(text(), QStringLiteral("Text\r%0  AUSWERTUNG:\rDatum: Mo., 14. Dezember 2026\rUhrzeit: 09:05:07\r"
                                         "Abzug von Anschlägen bei Fehlermarke 1 = 25\r"
                                         "Abzug von Anschlägen bei Fehlermarke 2 = 10\r"
@@ -350,6 +365,13 @@ private slots:
 
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Five buttons wide whatever the names; the group five button heights high.
+        const int knopfHoehe = dialog.ButtonOeffnen()->height();
+        QCOMPARE(dialog.size(), QSize(625, 10 + 5 * knopfHoehe + 10 + knopfHoehe + 10));
+        QCOMPARE(dialog.RadioGroup()->geometry(), QRect(10, 10, 605, 5 * knopfHoehe));
+        QCOMPARE(dialog.ButtonOeffnen()->geometry(), QRect(125, 20 + 5 * knopfHoehe, 125, knopfHoehe));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->pos(), QPoint(375, 20 + 5 * knopfHoehe));
+        QCOMPARE(dialog.focusWidget(), dialog.RadioGroup()->Item(0));
         const QString vorlage = QStringLiteral(BREVANTOLIN_TESTDATA "/correction/vorlage.rtf");
         dialoge->OeffnenWahlen.enqueue(DateiWahl{vorlage, 1});
         QTest::mouseClick(dialog.ButtonOeffnen(), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -203,6 +204,47 @@ private slots:
         item("MenuBearbeitenAllesMarkieren")->trigger();
         item("MenuBearbeitenLoeschen")->trigger();
         QCOMPARE(RichEdit::Text(f->RichEdit1), QString());
+    }
+
+    void zwischenablageEinmalProAenderung()
+    {
+        // Clipboard contents that count how often they are asked for their formats.
+        struct ZaehlendeDaten : QMimeData {
+            int* Fragen;
+            explicit ZaehlendeDaten(int* fragen) : Fragen(fragen) { }
+            bool hasFormat(const QString& art) const override
+            {
+                ++*Fragen;
+                return QMimeData::hasFormat(art);
+            }
+            QStringList formats() const override
+            {
+                ++*Fragen;
+                return QMimeData::formats();
+            }
+        };
+        uebergeben(QStringLiteral("Ein Text mit einigen Woertern"));
+        zeigen();
+        fokus(f->RichEdit1);
+        int fragen = 0;
+        auto* daten = new ZaehlendeDaten(&fragen);
+        daten->setText(QStringLiteral("Ablage"));
+        QGuiApplication::clipboard()->setMimeData(daten);
+        QVERIFY(item("MenuBearbeitenEinfuegen")->isEnabled());
+        QVERIFY(fragen > 0);
+        // Caret moves and selections ask the clipboard nothing: on X11 each question is a
+        // round trip to its owner.
+        fragen = 0;
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(f->RichEdit1, Qt::Key_Right);
+        QTest::keyClick(f->RichEdit1, Qt::Key_Right, Qt::ShiftModifier);
+        fokus(f->RichEdit2);
+        fokus(f->RichEdit1);
+        QCOMPARE(fragen, 0);
+        QVERIFY(item("MenuBearbeitenEinfuegen")->isEnabled());
+        // A change of the clipboard is followed at once.
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!item("MenuBearbeitenEinfuegen")->isEnabled());
     }
 
     void editorWechseln()
