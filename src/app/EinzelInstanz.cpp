@@ -1,8 +1,13 @@
 #include "EinzelInstanz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Only plain letters, digits and dots from the title make up the file names.
@@ -21,22 +26,39 @@ QString Dateiname(const QString& name)
 constexpr qint64 MaxBefehlsLaenge = 64;
 } // namespace
 
+namespace {
+// A folder only the user can use: a real folder (no link), owned by the user, closed to
+// everybody else. Anything else may have been planted by another user.
+bool EigenerOrdner(const QString& ordner)
+{
+    struct stat st { };
+    return !ordner.isEmpty() && ::lstat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+} // namespace
+
 QString EinzelInstanz::StandardOrdner()
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (ordner.isEmpty())
-        ordner = QDir::tempPath();
-    return ordner;
+    const QString laufzeit = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (EigenerOrdner(laufzeit))
+        return laufzeit;
+    // Never fixed names in the shared temporary folder: one user's lock there would stop every
+    // other user. A folder of our own instead, used only when it is really ours.
+    const QString eigener = QDir(QDir::tempPath()).filePath(QStringLiteral("brevantolin-%1").arg(::geteuid()));
+    ::mkdir(QFile::encodeName(eigener).constData(), 0700);
+    return EigenerOrdner(eigener) ? eigener : QString();
 }
 
 EinzelInstanz::EinzelInstanz(const QString& name, const QString& ordner, QObject* parent) : QObject(parent)
 {
     const QString dir = ordner.isEmpty() ? StandardOrdner() : ordner;
+    FServer.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&FServer, &QLocalServer::newConnection, this, &EinzelInstanz::VerbindungAnnehmen);
+    if (dir.isEmpty())
+        return; // no folder to trust: no lock, no socket
     const QString basis = QDir(dir).filePath(Dateiname(name));
     FSocketPfad = basis + QStringLiteral(".sock");
     FSperre = std::make_unique<QLockFile>(basis + QStringLiteral(".lock"));
-    FServer.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&FServer, &QLocalServer::newConnection, this, &EinzelInstanz::VerbindungAnnehmen);
 }
 
 EinzelInstanz::~EinzelInstanz()
@@ -46,8 +68,12 @@ EinzelInstanz::~EinzelInstanz()
         FSperre->unlock();
 }
 
+bool EinzelInstanz::Gesperrt() const { return FSperre && FSperre->isLocked(); }
+
 bool EinzelInstanz::ErsteInstanzWerden()
 {
+    if (!FSperre)
+        return true;
     if (!FSperre->tryLock(0)) {
         // Another live process holds the lock: we are the second instance. Any other failure
         // (folder missing or read-only) lets us run as the first one, without the rule.
@@ -61,6 +87,8 @@ bool EinzelInstanz::ErsteInstanzWerden()
 
 bool EinzelInstanz::Senden(const QByteArray& befehl, int wartezeitMs)
 {
+    if (FSocketPfad.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(FSocketPfad);
     if (!socket.waitForConnected(wartezeitMs))
@@ -76,7 +104,17 @@ bool EinzelInstanz::Senden(const QByteArray& befehl, int wartezeitMs)
 void EinzelInstanz::VerbindungAnnehmen()
 {
     while (QLocalSocket* socket = FServer.nextPendingConnection()) {
+        // Peers that connect and say nothing must not pile up: only a few at a time, each
+        // for a few seconds.
+        if (FVerbindungen >= MaxVerbindungen) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++FVerbindungen;
+        connect(socket, &QObject::destroyed, this, [this] { --FVerbindungen; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(FLeerlaufMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
                 // A peer that never ends its line gets cut off instead of filling memory.

@@ -4,8 +4,10 @@
 // never QMessageBox and friends directly; a test installs scripted fakes.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 class QPrinter;
 class QFont;
@@ -63,6 +65,12 @@ IDialoge& Dialoge();
 void DialogeSetzen(IDialoge* dialoge); // nullptr restores the Qt implementation
 IKlang& Klang();
 void KlangSetzen(IKlang* klang); // nullptr restores the Qt implementation
+
+// The boxes the Qt implementation of Meldung and Frage shows, built but not yet shown: the
+// program's title, the icon and buttons of the kind, and the text always as plain text, so
+// that a file name in it is never read as markup.
+std::unique_ptr<QMessageBox> MeldungsBox(QWidget* parent, const QString& text, MeldungsArt art);
+std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool mitAbbrechen);
 
 // Turns "Text (*.a)|*.a|Alle (*.*)|*.*" into Qt's ";;"-separated filter list.
 QStringList FilterListe(const QString& filter);

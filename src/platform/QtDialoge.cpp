@@ -22,26 +22,28 @@ QString BoxTitel()
     return QApplication::applicationName() + QStringLiteral(" V") + QApplication::applicationVersion();
 }
 
+std::unique_ptr<QMessageBox> BoxBauen(QWidget* parent, QMessageBox::Icon symbol, const QString& text,
+                                      QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe)
+{
+    auto box = std::make_unique<QMessageBox>(symbol, BoxTitel(), text, knoepfe, parent);
+    // A message often carries a file name, and a name may look like markup ("<h1>x.RTF").
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(vorgabe);
+    return box;
+}
+
 class QtDialoge : public IDialoge {
 public:
     void Meldung(QWidget* parent, const QString& text, MeldungsArt art) override
     {
         const DialogZentrierer zentrieren(parent);
-        const QString titel = BoxTitel();
-        switch (art) {
-        case MeldungsArt::Fehler: QMessageBox::critical(parent, titel, text); break;
-        case MeldungsArt::Warnung: QMessageBox::warning(parent, titel, text); break;
-        default: QMessageBox::information(parent, titel, text); break;
-        }
+        Plattform::MeldungsBox(parent, text, art)->exec();
     }
 
     Antwort Frage(QWidget* parent, const QString& text, bool mitAbbrechen) override
     {
         const DialogZentrierer zentrieren(parent);
-        auto knoepfe = QMessageBox::Yes | QMessageBox::No;
-        if (mitAbbrechen)
-            knoepfe |= QMessageBox::Cancel;
-        const auto r = QMessageBox::question(parent, BoxTitel(), text, knoepfe, QMessageBox::Yes);
+        const int r = Plattform::FrageBox(parent, text, mitAbbrechen)->exec();
         if (r == QMessageBox::Yes)
             return Antwort::Ja;
         if (r == QMessageBox::No)
@@ -169,6 +171,22 @@ IKlang& Klang()
     return *gQtKlang;
 }
 void KlangSetzen(IKlang* klang) { gKlang = klang; }
+
+std::unique_ptr<QMessageBox> MeldungsBox(QWidget* parent, const QString& text, MeldungsArt art)
+{
+    const QMessageBox::Icon symbol = art == MeldungsArt::Fehler    ? QMessageBox::Critical
+                                     : art == MeldungsArt::Warnung ? QMessageBox::Warning
+                                                                   : QMessageBox::Information;
+    return BoxBauen(parent, symbol, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool mitAbbrechen)
+{
+    QMessageBox::StandardButtons knoepfe = QMessageBox::Yes | QMessageBox::No;
+    if (mitAbbrechen)
+        knoepfe |= QMessageBox::Cancel;
+    return BoxBauen(parent, QMessageBox::Question, text, knoepfe, QMessageBox::Yes);
+}
 
 QStringList FilterListe(const QString& filter)
 {

@@ -8,7 +8,6 @@
 #include "shared/Verschluesseln.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace Protokoll {
 
@@ -89,7 +88,7 @@ GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
     SchreibschutzAufheben(dateiName);
     QFile datei(dateiName);
     // No protocol comes near the limit of the text files; a larger file would only exhaust the memory.
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > MaxTextDateiGroesse)
+    if (!RegulaereDateiOeffnen(datei) || datei.size() > MaxTextDateiGroesse)
         Fehler(LadeFehler, dateiName);
     const QByteArray kopf = datei.read(4);
     GeleseneDatei ergebnis;
@@ -116,15 +115,12 @@ GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
 void ProtokollDateiSchreiben(const QString& dateiName, const QString& text, int format, const RtfSchrift* schrift)
 {
     SchreibschutzAufheben(dateiName);
-    if (format == sfProtokoll) {
-        QSaveFile datei(dateiName);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(ProDateiKodieren(text)) < 0 || !datei.commit())
-            Fehler(SpeicherFehler, dateiName);
-        return;
-    }
     const quint8 code = format == sfRtf ? tffRtf : format == sfAnsi ? tffAnsi : tffUnicode;
     try {
-        SaveTextFile(dateiName, text, code, code == tffRtf ? schrift : nullptr);
+        if (format == sfProtokoll)
+            DateiSicherSchreiben(dateiName, ProDateiKodieren(text));
+        else
+            SaveTextFile(dateiName, text, code, code == tffRtf ? schrift : nullptr);
     } catch (const BrevantolinFehler&) {
         Fehler(SpeicherFehler, dateiName);
     }

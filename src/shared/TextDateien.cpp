@@ -12,6 +12,10 @@
 #include <QStringEncoder>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 [[noreturn]] void Fehler(const char* muster, const QString& fileName, const QString& grund)
@@ -35,8 +39,25 @@ bool BeginntMit(const QByteArray& daten, std::initializer_list<unsigned char> ma
 
 QString Dekodieren(const QByteArray& daten, QStringConverter::Encoding kodierung, qsizetype marke)
 {
-    QStringDecoder d(kodierung);
+    // The mark is already cut off: a U+FEFF right after it is text and stays.
+    QStringDecoder d(kodierung, QStringConverter::Flag::ConvertInitialBom);
     return d.decode(QByteArrayView(daten).sliced(marke));
+}
+
+// Whether the bytes after the 4-byte mark are UTF-32: whole 4-byte units, each a code point
+// (at most U+10FFFF, no surrogate). A UTF-16 text that starts with U+0000 also begins
+// FF FE 00 00, and is read as UTF-16 unless it happens to pass this test.
+bool IstUtf32(const QByteArray& daten, bool bigEndian)
+{
+    if (daten.size() % 4 != 0)
+        return false;
+    for (qsizetype i = 4; i < daten.size(); i += 4) {
+        const auto b = [&](int k) { return quint32(static_cast<unsigned char>(daten[i + (bigEndian ? k : 3 - k)])); };
+        const quint32 wert = b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+        if (wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+    }
+    return true;
 }
 
 // The text as lines, each one (the last included) followed by CR LF; a break at the very end
@@ -62,13 +83,30 @@ QString ZeilenMitCrLf(const QString& s)
     return aus;
 }
 
-// Only a regular file (or a link to one) is a document: opening a named pipe waits for a
-// writer, and a device such as /dev/zero never ends, so reading it would fill the memory.
-bool IstDatei(const QString& fileName) { return !fileName.isEmpty() && QFileInfo(fileName).isFile(); }
-
 bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 } // namespace
+
+bool RegulaereDateiOeffnen(QFile& datei)
+{
+    // Only a regular file is a document: opening a named pipe waits for a writer, and a
+    // device such as /dev/zero never ends, so reading it would fill the memory. The name is
+    // checked before anything is opened, and the opened handle once more (without waiting,
+    // O_NONBLOCK), since the name may have been swapped for a pipe in between.
+    if (datei.fileName().isEmpty() || !QFileInfo(datei.fileName()).isFile())
+        return false;
+    const int fd =
+        ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st { };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 QString OrdnerTeil(const QString& pfad) { return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1); }
 
@@ -86,10 +124,8 @@ QString NurCr(const QString& s)
 
 quint8 DetectTextFileFormat(const QString& fileName)
 {
-    if (!IstDatei(fileName))
-        return tffUnreadable;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!RegulaereDateiOeffnen(f))
         return tffUnreadable;
     QByteArray kopf = f.read(4);
     if (f.error() != QFileDevice::NoError)
@@ -108,11 +144,9 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
 {
     text.clear();
     format = DetectTextFileFormat(fileName);
-    if (!IstDatei(fileName))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, QString());
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, f.errorString());
+    if (!RegulaereDateiOeffnen(f))
+        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, QString());
     // No exam text comes near this; a larger file would only exhaust the memory.
     if (f.size() > MaxTextDateiGroesse)
         Fehler("Die Datei \"%s\" ist zu groß, um als Text geladen zu werden.", fileName, QString());
@@ -132,9 +166,9 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
         s = Dekodieren(daten, QStringConverter::Utf8, 3);
     // A UTF-32 file is decoded as UTF-32: read as UTF-16 (or as ANSI) every character of it
     // would come out garbled, with a null character after each.
-    else if (BeginntMit(daten, {0xFF, 0xFE, 0x00, 0x00}))
+    else if (BeginntMit(daten, {0xFF, 0xFE, 0x00, 0x00}) && IstUtf32(daten, false))
         s = Dekodieren(daten, QStringConverter::Utf32LE, 4);
-    else if (BeginntMit(daten, {0x00, 0x00, 0xFE, 0xFF}))
+    else if (BeginntMit(daten, {0x00, 0x00, 0xFE, 0xFF}) && IstUtf32(daten, true))
         s = Dekodieren(daten, QStringConverter::Utf32BE, 4);
     else if (BeginntMit(daten, {0xFF, 0xFE}))
         s = Dekodieren(daten, QStringConverter::Utf16LE, 2);
@@ -149,6 +183,34 @@ void LoadTextFile(const QString& fileName, QString& text)
 {
     quint8 format = tffUnreadable;
     LoadTextFileEx(fileName, format, text);
+}
+
+void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten)
+{
+    const char* const muster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        Fehler(muster, fileName, f.errorString());
+    // QSaveFile::commit() alone is not enough: a write that fails only when the buffer is
+    // flushed (full disk, size limit) leaves the error unnoticed and the cut file renamed over
+    // the old one. So each write and an explicit flush are checked; on any error the
+    // temporary file is dropped with f and the old file is never touched.
+    const auto abbrechen = [&] {
+        const QString grund = f.errorString();
+        f.cancelWriting();
+        Fehler(muster, fileName, grund);
+    };
+    constexpr qsizetype Stueck = qsizetype(1) << 20;
+    for (qsizetype pos = 0; pos < daten.size();) {
+        const qint64 n = f.write(daten.data() + pos, std::min(Stueck, daten.size() - pos));
+        if (n <= 0 || f.error() != QFileDevice::NoError)
+            abbrechen();
+        pos += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError)
+        abbrechen();
+    if (!f.commit())
+        Fehler(muster, fileName, f.errorString());
 }
 
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)
@@ -167,11 +229,7 @@ void SaveTextFile(const QString& fileName, const QString& text, quint8 format, c
             daten = Windows1252::AusText(zeilen);
         }
     }
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        Fehler("Die Datei \"%s\" kann nicht gespeichert werden.", fileName, f.errorString());
-    if (f.write(daten) != daten.size() || !f.commit())
-        Fehler("Die Datei \"%s\" kann nicht gespeichert werden.", fileName, f.errorString());
+    DateiSicherSchreiben(fileName, daten);
 }
 
 int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein, bool ganzesWort, int laenge)

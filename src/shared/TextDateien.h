@@ -4,7 +4,10 @@
 // run on a copy of the text, and the temporary folder and files.
 #include "platform/rtf/Rtf.h"
 
+#include <QByteArrayView>
 #include <QString>
+
+class QFile;
 
 // The form of a text file, one byte.
 enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, tffRtf = 3, tffUtf8 = 4 };
@@ -12,6 +15,12 @@ enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, 
 // The form of a file from its first four bytes; 0 when it cannot be opened or read, or is no
 // regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
+
+// Opens the file (named in datei) for reading only when it is a regular file or a link to
+// one; false for anything else (a named pipe, a device, a folder, a socket) or when it
+// cannot be opened. Never waits: a named pipe without a writer is refused at once. Every
+// reader of outside files opens them through here.
+bool RegulaereDateiOeffnen(QFile& datei);
 
 // Folder part of a path, up to and including the last "/"; empty when there is none.
 QString OrdnerTeil(const QString& pfad);
@@ -30,11 +39,16 @@ constexpr qint64 MaxTextDateiGroesse = qint64(256) << 20;
 void LoadTextFileEx(const QString& fileName, quint8& format, QString& text);
 void LoadTextFile(const QString& fileName, QString& text);
 
+// Writes the bytes as the whole new content of the file, safely: into a temporary file beside
+// it that replaces the file only when every write, the final flush and the rename went
+// through. On any error the old file stays as it was and DateiFehler is thrown with the save
+// message ("Die Datei ... kann nicht gespeichert werden.") and the reason. Every save of the
+// program goes through here.
+void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten);
+
 // Saves the text in the given form (0 counts as ANSI): lines end in CR LF, the last one
 // included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and
-// UTF-16 LE with their marks, RTF in the given font. Written to a temporary file beside the
-// target and renamed over it, so a failed save leaves the old file as it was; throws
-// DateiFehler on failure.
+// UTF-16 LE with their marks, RTF in the given font. Written through DateiSicherSchreiben.
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift = nullptr);
 
 // The text search of a rich edit: the first occurrence of muster at or after start within

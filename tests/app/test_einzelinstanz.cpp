@@ -1,10 +1,14 @@
 #include "app/EinzelInstanz.h"
 
 #include <QDir>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 class TestEinzelInstanz : public QObject {
     Q_OBJECT
@@ -48,6 +52,103 @@ private slots:
         EinzelInstanz instanz(QStringLiteral("X"), QStringLiteral("/nonexistent/brevantolin/runtime"));
         QVERIFY(instanz.ErsteInstanzWerden());
         QVERIFY(!instanz.Senden("front", 100));
+    }
+
+    void ersatzOrdnerNurWennEigen()
+    {
+        // Without a runtime folder the lock goes to a folder of our own in the temporary
+        // folder, never to fixed names in the shared one; a folder that is not plainly ours
+        // (open to others, or a link) is not used at all, and the program runs without the rule.
+        QTemporaryDir tmp;
+        const QByteArray altTmp = qgetenv("TMPDIR");
+        const QByteArray altLaufzeit = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        // A runtime folder that cannot be one: plain files stand in its place and in that of
+        // Qt's own stand-in, "runtime-<user>" in the temporary folder.
+        const QString keinOrdner = tmp.filePath(QStringLiteral("datei"));
+        const passwd* benutzer = ::getpwuid(::geteuid());
+        QVERIFY(benutzer);
+        const QStringList gepflanzt = {QStringLiteral("datei"),
+                                       QStringLiteral("runtime-") + QString::fromLocal8Bit(benutzer->pw_name)};
+        for (const QString& name : gepflanzt)
+            QVERIFY(QFile(tmp.filePath(name)).open(QIODevice::WriteOnly));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(keinOrdner));
+        const QString eigener = tmp.filePath(QStringLiteral("brevantolin-%1").arg(::geteuid()));
+
+        QCOMPARE(EinzelInstanz::StandardOrdner(), eigener);
+        QCOMPARE(QFile::permissions(eigener) & 0x0077, QFileDevice::Permissions());
+        {
+            EinzelInstanz erste(QStringLiteral("X"));
+            QVERIFY(erste.ErsteInstanzWerden());
+            QVERIFY(erste.Gesperrt());
+            QVERIFY(erste.SocketPfad().startsWith(eigener + QLatin1Char('/')));
+            EinzelInstanz zweite(QStringLiteral("X"));
+            QVERIFY(!zweite.ErsteInstanzWerden());
+        }
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files, QDir::Name), gepflanzt);
+
+        // Open to others: not used, nothing put into it.
+        QVERIFY(QFile::setPermissions(eigener, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                   | QFileDevice::ExeOther));
+        QCOMPARE(EinzelInstanz::StandardOrdner(), QString());
+        {
+            EinzelInstanz erste(QStringLiteral("X"));
+            QVERIFY(erste.ErsteInstanzWerden());
+            QVERIFY(!erste.Gesperrt());
+            QVERIFY(!erste.Senden("front", 100));
+            QVERIFY(QDir(eigener).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        }
+        // A link, even to a folder of ours, may point anywhere.
+        QVERIFY(QDir(eigener).removeRecursively());
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("ziel")));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("ziel")), eigener));
+        QCOMPARE(EinzelInstanz::StandardOrdner(), QString());
+
+        qputenv("TMPDIR", altTmp);
+        if (altLaufzeit.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", altLaufzeit);
+    }
+
+    void stummeVerbindungenWerdenGeschlossen_data()
+    {
+        QTest::addColumn<int>("leerlaufMs");
+        QTest::addColumn<int>("peers");
+        QTest::addColumn<int>("geschlossen");
+        // Silent peers are closed after the idle time; meanwhile only a few stay open, those
+        // beyond the limit are closed at once.
+        QTest::newRow("nach der Leerlaufzeit") << 50 << 3 << 3;
+        QTest::newRow("ueber der Hoechstzahl") << 600000 << EinzelInstanz::MaxVerbindungen + 2 << 2;
+    }
+    void stummeVerbindungenWerdenGeschlossen()
+    {
+        QFETCH(int, leerlaufMs);
+        QFETCH(int, peers);
+        QFETCH(int, geschlossen);
+        QTemporaryDir ordner;
+        EinzelInstanz erste(QStringLiteral("X"), ordner.path());
+        QVERIFY(erste.ErsteInstanzWerden());
+        erste.SetLeerlaufMs(leerlaufMs);
+        QSignalSpy vorne(&erste, &EinzelInstanz::NachVorne);
+        std::vector<std::unique_ptr<QLocalSocket>> stumm;
+        for (int i = 0; i < peers; ++i) {
+            stumm.push_back(std::make_unique<QLocalSocket>());
+            stumm.back()->connectToServer(erste.SocketPfad());
+            QVERIFY(stumm.back()->waitForConnected(1000));
+        }
+        const auto getrennt = [&] {
+            return int(std::count_if(stumm.begin(), stumm.end(),
+                                     [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; }));
+        };
+        QTRY_COMPARE(getrennt(), geschlossen);
+        if (geschlossen == peers) {
+            // All gone: a command goes through again.
+            EinzelInstanz zweite(QStringLiteral("X"), ordner.path());
+            QVERIFY(zweite.Senden("front"));
+            QVERIFY(vorne.wait(5000));
+        }
     }
 
     void echtesProgrammZweimalGestartet()

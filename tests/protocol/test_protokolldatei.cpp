@@ -1,4 +1,5 @@
 // The protocol text, the ".PRO" file, the exports and the loader, without windows.
+#include "DateiGroessenGrenze.h"
 #include "platform/DateiFehler.h"
 #include "platform/rtf/Rtf.h"
 #include "protocol/ProtokollDatei.h"
@@ -6,6 +7,7 @@
 #include "shared/Verschluesseln.h"
 
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QtTest>
 
 using namespace Protokoll;
@@ -264,6 +266,58 @@ private slots:
         SchreibschutzAufheben(Pfad(QStringLiteral("gibt es nicht")));
         QVERIFY(!QFileInfo::exists(Pfad(QStringLiteral("gibt es nicht"))));
         QFile::remove(name);
+    }
+
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("laenge");
+        // A short file fails only when the write buffer is flushed; a long one while writing.
+        for (const auto& [name, format] : {std::pair{"PRO", int(sfProtokoll)}, std::pair{"RTF", int(sfRtf)},
+                                           std::pair{"ANSI", int(sfAnsi)}, std::pair{"Unicode", int(sfUnicode)}}) {
+            QTest::addRow("%s kurz", name) << format << 6000;
+            QTest::addRow("%s lang", name) << format << 100000;
+        }
+    }
+    void vollerDatentraeger()
+    {
+        // Saving over a protocol on a full disk keeps the old file whole and says so.
+        QFETCH(int, format);
+        QFETCH(int, laenge);
+        QTemporaryDir ordner;
+        const QString name = ordner.filePath(QStringLiteral("alt.PRO"));
+        ProtokollDateiSchreiben(name, QStringLiteral("alt\r\n"), sfProtokoll, nullptr);
+        const QByteArray vorher = Lesen(name);
+        QString meldung;
+        {
+            DateiGroessenGrenze grenze(4096);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            try {
+                ProtokollDateiSchreiben(name, QString(laenge, QLatin1Char('x')), format, nullptr);
+            } catch (const DateiFehler& e) {
+                meldung = e.Text();
+            }
+        }
+        QCOMPARE(meldung, QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(name));
+        QCOMPARE(Lesen(name), vorher);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.PRO")});
+    }
+
+    void keineRegulaereDatei()
+    {
+        // A named pipe without a writer or a device is refused at once, never opened for reading.
+        const QString pipe = Pfad(QStringLiteral("pipe.PRO"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString& name : {pipe, QStringLiteral("/dev/zero"), FOrdner.path()}) {
+            try {
+                ProtokollDateiLesen(name);
+                QFAIL("no error");
+            } catch (const DateiFehler& e) {
+                QCOMPARE(e.Text(), QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(name));
+            }
+        }
+        QFile::remove(pipe);
     }
 
     void zuGrosseDatei()

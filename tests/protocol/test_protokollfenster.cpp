@@ -1,4 +1,5 @@
 // The result-protocol window offscreen, with the dialogs scripted.
+#include "DateiGroessenGrenze.h"
 #include "Fakes.h"
 #include "ProtokollTesthilfen.h"
 #include "ScreenReaderFakes.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QStatusBar>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Protokoll;
 
@@ -267,13 +270,24 @@ private slots:
         QCOMPARE(f.SpeicherFormat(), geladen ? 3 : 1);
     }
 
+    void fehlgeschlagenesLadenAendertNichts_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("fehlt") << QStringLiteral("/nonexistent/weg.PRO");
+        QTest::newRow("benannte Pipe") << QStringLiteral("pipe.PRO"); // would block for ever when opened
+        QTest::newRow("Geraet") << QStringLiteral("/dev/zero");
+    }
     void fehlgeschlagenesLadenAendertNichts()
     {
+        QFETCH(QString, datei);
+        QTemporaryDir ordner;
+        const QString fehlt = datei.startsWith(QLatin1Char('/')) ? datei : ordner.filePath(datei);
+        if (!datei.startsWith(QLatin1Char('/')))
+            QCOMPARE(::mkfifo(QFile::encodeName(fehlt).constData(), 0600), 0);
         FakeDialoge d;
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         const QStringList tasten = f.TastenListe();
-        const QString fehlt = QStringLiteral("/nonexistent/weg.PRO");
         d.OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
         d.Antworten.enqueue(Antwort::Nein);
         f.MenuProtokolldateiOeffnenClick(nullptr);
@@ -300,6 +314,33 @@ private slots:
                  QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(fehlt)});
         QVERIFY(f.isVisible());
         QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+    }
+
+    void vollerDatentraegerLaesstDateiStehen()
+    {
+        // Saving over a protocol on a full disk: the error box, the old file whole, the
+        // changes still unsaved.
+        QTemporaryDir ordner;
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        const QString name = ordner.filePath(QStringLiteral("voll.PRO"));
+        d.SpeichernWahlen.enqueue(DateiWahl{name, 1});
+        f.MenuProtokolldateiSpeichern->trigger();
+        const QByteArray vorher = DateiInhalt(name);
+        QVERIFY(vorher.size() > 64);
+        f.Edit->setText(QStringLiteral("Neuer Titel"));
+        {
+            DateiGroessenGrenze grenze(64);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            f.MenuProtokolldateiSpeichern->trigger();
+        }
+        QCOMPARE(d.Meldungen,
+                 QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(name)});
+        QCOMPARE(DateiInhalt(name), vorher);
+        QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("voll.PRO")});
     }
 
     void exportFormatBleibt()

@@ -1,5 +1,6 @@
 // Text files: format detection, exact bytes of every save form, loading of every form and
 // line-break kind, failed loads and saves, the editor search and the temporary files.
+#include "DateiGroessenGrenze.h"
 #include "platform/DateiFehler.h"
 #include "shared/TextDateien.h"
 
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 class TestTextDateien : public QObject {
@@ -135,6 +134,23 @@ private slots:
         QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xFE\xFF\0\0\0\xE4", 8) << int(tffUnicode)
                                    << QStringLiteral(u"ä\r\n");
         QTest::newRow("RTF") << QByteArray("{\\rtf1\\ansi a\\par b\\par}") << int(tffRtf) << QStringLiteral("a\r\nb");
+        // A UTF-16 text that starts with U+0000 begins like UTF-32; only valid UTF-32 is read as such.
+        QTest::newRow("UTF-16 mit U+0000 vorn")
+            << QByteArray("\xFF\xFE\0\0a\0b\0", 8) << int(tffUnicode) << QString(QChar(0)) + QStringLiteral("ab\r\n");
+        QTest::newRow("UTF-16 mit U+0000 vorn, ungerade Einheiten")
+            << QByteArray("\xFF\xFE\0\0a\0", 6) << int(tffUnicode) << QString(QChar(0)) + QStringLiteral("a\r\n");
+        QTest::newRow("UTF-16 mit U+0000 vorn, Ersatzwert")
+            << QByteArray("\xFF\xFE\0\0\0\xD8\0\xDC", 8) << int(tffUnicode)
+            << QString(QChar(0)) + QString::fromUcs4(U"\U00010000") + QStringLiteral("\r\n");
+        // A U+FEFF right after the mark is a character of the text.
+        QTest::newRow("UTF-8, FEFF nach der Marke")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << int(tffUtf8) << QStringLiteral(u"\uFEFFx\r\n");
+        QTest::newRow("UTF-16 LE, FEFF nach der Marke")
+            << QByteArray("\xFF\xFE\xFF\xFEx\0", 6) << int(tffUnicode) << QStringLiteral(u"\uFEFFx\r\n");
+        QTest::newRow("UTF-16 BE, FEFF nach der Marke")
+            << QByteArray("\xFE\xFF\xFE\xFF\0x", 6) << int(tffUnicode) << QStringLiteral(u"\uFEFFx\r\n");
+        QTest::newRow("UTF-32 LE, FEFF nach der Marke")
+            << QByteArray("\xFF\xFE\0\0\xFF\xFE\0\0x\0\0\0", 12) << int(tffUnicode) << QStringLiteral(u"\uFEFFx\r\n");
     }
     void laden()
     {
@@ -169,6 +185,27 @@ private slots:
         QCOMPARE(t, text);
     }
 
+    void unicodeMitSonderzeichenVorn_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        for (const auto& [name, format] : {std::pair{"UTF-16", int(tffUnicode)}, std::pair{"UTF-8", int(tffUtf8)}}) {
+            QTest::addRow("%s U+0000", name) << format << QString(QChar(0)) + QStringLiteral("ab\r\n");
+            QTest::addRow("%s U+FEFF", name) << format << QStringLiteral(u"\uFEFFab\r\n");
+        }
+    }
+    void unicodeMitSonderzeichenVorn()
+    {
+        // What the program saved comes back as it was.
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        const QString pfad = Pfad(QStringLiteral("vorn.txt"));
+        SaveTextFile(pfad, text, quint8(format));
+        QString t;
+        LoadTextFile(pfad, t);
+        QCOMPARE(t, text);
+    }
+
     void rtfInDerSchrift()
     {
         RtfSchrift s;
@@ -194,6 +231,7 @@ private slots:
         QTest::newRow("zu tief verschachteltes RTF") << QStringLiteral("tief.rtf") << int(tffRtf);
         QTest::newRow("zu gross") << QStringLiteral("riesig.txt") << int(tffAnsi);
         QTest::newRow("Geraet") << QStringLiteral("/dev/null") << int(tffUnreadable);
+        QTest::newRow("benannte Pipe") << QStringLiteral("pipe") << int(tffUnreadable);
     }
     void ladenFehler()
     {
@@ -203,6 +241,9 @@ private slots:
         Schreiben(QStringLiteral("tief.rtf"), "{\\rtf1 a" + QByteArray(RtfMaxTiefe + 1, '{'));
         QFile riesig(Schreiben(QStringLiteral("riesig.txt"), "abc"));
         QVERIFY(riesig.resize(MaxTextDateiGroesse + 1)); // sparse: costs no space
+        // Opening a pipe without a writer would wait for ever.
+        QVERIFY(QFileInfo::exists(Pfad(QStringLiteral("pipe")))
+                || ::mkfifo(QFile::encodeName(Pfad(QStringLiteral("pipe"))).constData(), 0600) == 0);
         const QString pfad = datei.isEmpty() ? FDir.path() : datei.startsWith(QLatin1Char('/')) ? datei : Pfad(datei);
         quint8 gelesen = 99;
         QString text = QStringLiteral("alt");
@@ -220,30 +261,33 @@ private slots:
     void fehlgeschlagenesSpeichernLaesstDateiStehen_data()
     {
         QTest::addColumn<int>("format");
-        QTest::newRow("ANSI") << int(tffAnsi);
-        QTest::newRow("RTF") << int(tffRtf);
+        QTest::addColumn<int>("laenge");
+        // A short text fails only when the write buffer is flushed, a long one while written.
+        for (const auto& [name, format] : {std::pair{"ANSI", int(tffAnsi)}, std::pair{"RTF", int(tffRtf)},
+                                           std::pair{"UTF-16", int(tffUnicode)}, std::pair{"UTF-8", int(tffUtf8)}}) {
+            QTest::addRow("%s kurz", name) << format << 3000;
+            QTest::addRow("%s lang", name) << format << 100000;
+        }
     }
     void fehlgeschlagenesSpeichernLaesstDateiStehen()
     {
-        // A file-size limit makes the write fail half-way, for root as well.
+        // A file-size limit makes the write fail half-way, as a full disk does, for root as well.
         QFETCH(int, format);
+        QFETCH(int, laenge);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("alt.txt"));
         SaveTextFile(pfad, QStringLiteral("alter Text"), tffAnsi);
-        rlimit alt{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &alt), 0);
-        rlimit klein = alt;
-        klein.rlim_cur = 4096;
-        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &klein), 0);
         QString gemeldet;
-        try {
-            SaveTextFile(pfad, QString(100000, QLatin1Char('x')), quint8(format));
-        } catch (const DateiFehler& e) {
-            gemeldet = e.DateiName();
+        {
+            DateiGroessenGrenze grenze(1024);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            try {
+                SaveTextFile(pfad, QString(laenge, QLatin1Char('x')), quint8(format));
+            } catch (const DateiFehler& e) {
+                gemeldet = e.DateiName();
+            }
         }
-        ::setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, signalVorher);
         QCOMPARE(gemeldet, pfad);
         QCOMPARE(Lesen(pfad), QByteArray("alter Text\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.txt")});

@@ -1,5 +1,6 @@
 // The writing window driven offscreen with key events, the scripted clock and timer, and
 // scripted boxes: run states, keystroke log, limits, key handling and paste protection.
+#include "DateiGroessenGrenze.h"
 #include "Fakes.h"
 #include "Startvorbereitung.h"
 #include "TestKonfig.h"
@@ -714,6 +715,36 @@ private slots:
         dialoge->Antworten << Antwort::Nein;
         aktion("MenuDateiSpeichernUnter")->trigger();
         QCOMPARE(dialoge->Meldungen.size(), 1); // the error box of the command wrapper
+        QVERIFY(editor()->document()->isModified());
+        QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
+    }
+
+    void vollerDatentraegerLaesstDateiStehen()
+    {
+        // Saving over the text and its correction copy on a full disk: both files stay as
+        // they were, the error is shown and the text stays unsaved.
+        laufMitText(QStringLiteral("ab"));
+        QTemporaryDir ordner;
+        const QString brief = ordner.filePath(QStringLiteral("Brief.RTF"));
+        const QString kor = ordner.filePath(QStringLiteral("Brief.KOR"));
+        dialoge->Antworten << Antwort::Ja;
+        dialoge->SpeichernWahlen << DateiWahl{brief, 1} << DateiWahl{kor, 1};
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        const QByteArray briefVorher = lesen(brief);
+        const QByteArray korVorher = lesen(kor);
+        QCOMPARE(korVorher, QByteArray("ab\r\n"));
+        RichEdit::TextSetzen(editor(), QString(3000, QLatin1Char('x')));
+        editor()->document()->setModified(true);
+        {
+            DateiGroessenGrenze grenze(1024);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            aktion("MenuDateiSpeichern")->trigger();
+        }
+        QCOMPARE(dialoge->Meldungen.size(), 1);
+        QVERIFY(dialoge->Meldungen.first().contains(brief));
+        QCOMPARE(lesen(brief), briefVorher);
+        QCOMPARE(lesen(kor), korVorher);
         QVERIFY(editor()->document()->isModified());
         QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
     }

@@ -12,18 +12,24 @@
 namespace {
 
 enum class Art : quint8 {
-    Absatz,        // \par
-    Seite,         // \page \sect: end the paragraph unless it is still empty
-    Reihe,         // \row: ends the row's last cell and the paragraph
-    Zeile,         // \line
-    Zelle,         // \cell
-    Zeichen,       // a word that stands for one character
-    Unicode,       // \uN
-    UnicodeSprung, // \ucN
-    Bin,           // \binN
-    CodeSeite,     // \ansicpgN
-    FesteSeite,    // \ansi \mac \pc \pca: the code page is in the table
-    Ueberspringen, // a destination whose text is not part of the document's text
+    Absatz,          // \par
+    Seite,           // \page \sect: end the paragraph unless it is still empty
+    Reihe,           // \row: ends the row's last cell and the paragraph
+    Zeile,           // \line
+    Zelle,           // \cell
+    Zeichen,         // a word that stands for one character
+    Unicode,         // \uN
+    UnicodeSprung,   // \ucN
+    Bin,             // \binN
+    CodeSeite,       // \ansicpgN
+    FesteSeite,      // \ansi \mac \pc \pca: the code page is in the table
+    Ueberspringen,   // a destination whose text is not part of the document's text
+    Schrifttabelle,  // \fonttbl: skipped as text, read for the fonts' code pages
+    Schrift,         // \fN
+    Zeichensatz,     // \fcharsetN in the font table
+    SchriftCpg,      // \cpgN in the font table
+    StandardSchrift, // \deffN
+    Schlicht,        // \plain: back to the default font
 };
 
 struct Wort {
@@ -66,9 +72,14 @@ const std::unordered_map<std::string_view, Wort>& Woerter()
             {"mac", {Art::FesteSeite, 10000}},
             {"pc", {Art::FesteSeite, 437}},
             {"pca", {Art::FesteSeite, 850}},
+            {"fonttbl", {Art::Schrifttabelle}},
+            {"f", {Art::Schrift}},
+            {"fcharset", {Art::Zeichensatz}},
+            {"cpg", {Art::SchriftCpg}},
+            {"deff", {Art::StandardSchrift}},
+            {"plain", {Art::Schlicht}},
         };
-        for (const char* ziel : {"fonttbl",
-                                 "colortbl",
+        for (const char* ziel : {"colortbl",
                                  "stylesheet",
                                  "info",
                                  "pict",
@@ -113,7 +124,8 @@ const std::unordered_map<std::string_view, Wort>& Woerter()
                                  "template",
                                  "userprops",
                                  "pgdsctbl",
-                                 "mmathPr"})
+                                 "mmathPr",
+                                 "nonesttables"})
             w.emplace(ziel, Wort{Art::Ueberspringen});
         return w;
     }();
@@ -135,7 +147,78 @@ int HexWert(char c)
 
 struct Gruppe {
     bool Ueberspringen = false;
-    int Uc = 1; // characters that follow \uN as its fallback
+    bool Schrifttabelle = false; // inside the font table
+    quint8 Uc = 1;               // characters that follow \uN as its fallback
+    int CodeSeite = 1252;        // of the bytes of the text: the current font's or the document's
+};
+
+// The code page of a font's character set (\fcharsetN); 0 for the document's own.
+int ZeichensatzSeite(long long zeichensatz)
+{
+    switch (zeichensatz) {
+    case 0: return 1252; // ANSI: Western, whatever the document's code page
+    case 2: return 1252; // symbol fonts: their bytes as they are
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return 0;
+    }
+}
+
+// Whether the byte starts a two-byte character in the code page.
+bool IstLeitByte(int seite, unsigned char b)
+{
+    switch (seite) {
+    case 932:
+    case 10001: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+    case 10002:
+    case 10003:
+    case 10008: return b >= 0x81 && b <= 0xFE;
+    default: return false;
+    }
+}
+
+// The decoder's name of a code page; the Mac ones of East Asia are close enough to the
+// Windows ones to be read with them.
+QByteArray DecoderName(int seite)
+{
+    switch (seite) {
+    case 10000: return "macintosh";
+    case 10001: return "windows-932";
+    case 10002: return "windows-950";
+    case 10003: return "windows-949";
+    case 10006: return "x-mac-greek";
+    case 10007: return "x-mac-cyrillic";
+    case 10008: return "windows-936";
+    case 10029: return "x-mac-centraleurroman";
+    case 10081: return "x-mac-turkish";
+    case 437:
+    case 850:
+    case 852:
+    case 866: return "IBM" + QByteArray::number(seite);
+    default: return "windows-" + QByteArray::number(seite);
+    }
+}
+
+struct SchriftEintrag {
+    int Zeichensatz = -1;
+    int Cpg = 0;
 };
 
 class Leser {
@@ -153,7 +236,12 @@ private:
     void Schreiben(QChar c);
     void Absatz();
     void AnsiAusgeben();
-    void CodeSeiteSetzen(int seite);
+    void AnsiByte(char b);
+    bool ZweitesByteFolgt(char b) const { return FLeitByteOffen && static_cast<unsigned char>(b) >= 0x40 && b != 0x7F; }
+    int GeprueftSeite(int seite);
+    void SeiteWechseln(int seite);
+    int SchriftSeite(long long schrift) const;
+    void SchriftTabellenWort(Art typ, bool mitWert, long long wert);
     bool Ueberspringt() const { return FAkt.Ueberspringen || FZuTief > 0; }
     // One character of the document: either skipped as a \uN fallback or kept.
     bool FallbackVerbrauchen()
@@ -169,14 +257,19 @@ private:
     QString FText;
     std::vector<Gruppe> FStapel;
     Gruppe FAkt;
-    int FZuTief = 0;           // open groups beyond RtfMaxTiefe
-    int FUcRest = 0;           // fallback characters still to skip
-    bool FZielFolgt = false;   // after \*: the next word names a destination to skip
-    bool FAbsatzOffen = false; // a paragraph ended; its break is written when more text follows
-    qsizetype FZellTab = -1;   // position after the tab of the last \cell
-    QByteArray FAnsi;          // code-page bytes not yet decoded
-    int FCodeSeite = 1252;
-    QStringDecoder FDecoder; // for code pages other than 1252
+    int FZuTief = 0;             // open groups beyond RtfMaxTiefe
+    int FUcRest = 0;             // fallback characters still to skip
+    bool FZielFolgt = false;     // after \*: the next word names a destination to skip
+    bool FAbsatzOffen = false;   // a paragraph ended; its break is written when more text follows
+    qsizetype FZellTab = -1;     // position after the tab of the last \cell
+    QByteArray FAnsi;            // code-page bytes not yet decoded, in FAkt.CodeSeite
+    bool FLeitByteOffen = false; // FAnsi ends in the first byte of a two-byte character
+    int FDokumentSeite = 1252;   // \ansicpgN
+    long long FStandardSchrift = 0;
+    std::unordered_map<long long, SchriftEintrag> FSchriften;
+    long long FTabellenSchrift = -1;                  // the font-table entry being read
+    std::unordered_map<int, QStringDecoder> FDecoder; // for code pages other than 1252
+    std::unordered_map<int, bool> FBekannt;           // whether a code page can be decoded
     QString FFehler;
 };
 
@@ -212,6 +305,10 @@ RtfLeseErgebnis Leser::Lesen()
                 break;
             }
             AnsiAusgeben();
+            if (FAkt.Schrifttabelle && !FStapel.back().Schrifttabelle) {
+                // The table is read: text without a font of its own is in the default font.
+                FStapel.back().CodeSeite = SchriftSeite(FStandardSchrift);
+            }
             FAkt = FStapel.back();
             FStapel.pop_back();
             if (FStapel.empty())
@@ -234,8 +331,8 @@ RtfLeseErgebnis Leser::Lesen()
                 ++FP;
                 break;
             }
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                FAnsi.append(c);
+            if (static_cast<unsigned char>(c) >= 0x80 || ZweitesByteFolgt(c)) {
+                AnsiByte(c);
                 ++FP;
                 break;
             }
@@ -309,7 +406,7 @@ void Leser::Kontrolle()
         }
         if (stellen < 2 || Ueberspringt() || FallbackVerbrauchen())
             return; // broken hex escapes carry no character
-        FAnsi.append(char(wert));
+        AnsiByte(char(wert));
         return;
     }
     if (c == '\r' || c == '\n') {
@@ -322,7 +419,12 @@ void Leser::Kontrolle()
     switch (c) {
     case '\\':
     case '{':
-    case '}': Schreiben(QLatin1Char(c)); break;
+    case '}':
+        if (ZweitesByteFolgt(c))
+            AnsiByte(c); // the second byte of a two-byte character may be one of these
+        else
+            Schreiben(QLatin1Char(c));
+        break;
     case '~': Schreiben(QChar(0x00A0)); break;
     case '_': Schreiben(QChar(0x2011)); break;
     default: // \- optional hyphen, \| \: index marks, unknown symbols
@@ -348,6 +450,18 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
     if (ziel || (w && w->Typ == Art::Ueberspringen)) {
         AnsiAusgeben();
         FAkt.Ueberspringen = true;
+        FAkt.Schrifttabelle = false; // alternative names and the like inside an entry
+        return;
+    }
+    if (w && w->Typ == Art::Schrifttabelle) {
+        AnsiAusgeben();
+        FAkt.Ueberspringen = true;
+        FAkt.Schrifttabelle = true;
+        return;
+    }
+    if (FAkt.Schrifttabelle) {
+        if (w && FZuTief == 0)
+            SchriftTabellenWort(w->Typ, mitWert, wert);
         return;
     }
     if (Ueberspringt())
@@ -358,12 +472,19 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
         return;
     }
     switch (w->Typ) {
-    case Art::UnicodeSprung: FAkt.Uc = int(std::clamp<long long>(wert, 0, 255)); break;
+    case Art::UnicodeSprung: FAkt.Uc = quint8(std::clamp<long long>(wert, 0, 255)); break;
     case Art::CodeSeite:
-        if (mitWert)
-            CodeSeiteSetzen(int(std::clamp<long long>(wert, 0, 65535)));
+    case Art::FesteSeite:
+        if (w->Typ == Art::FesteSeite || mitWert) {
+            FDokumentSeite =
+                GeprueftSeite(w->Typ == Art::FesteSeite ? w->Wert : int(std::clamp<long long>(wert, 0, 65535)));
+            SeiteWechseln(FDokumentSeite);
+        }
         break;
-    case Art::FesteSeite: CodeSeiteSetzen(w->Wert); break;
+    case Art::StandardSchrift:
+        if (mitWert)
+            FStandardSchrift = wert;
+        break;
     default:
         if (FallbackVerbrauchen())
             break;
@@ -391,6 +512,11 @@ void Leser::Steuerwort(std::string_view wort, bool mitWert, long long wert)
             FZellTab = FText.size();
             break;
         case Art::Zeichen: Schreiben(QChar(char16_t(w->Wert))); break;
+        case Art::Schrift:
+            if (mitWert)
+                SeiteWechseln(SchriftSeite(wert));
+            break;
+        case Art::Schlicht: SeiteWechseln(SchriftSeite(FStandardSchrift)); break;
         case Art::Unicode: {
             if (!mitWert)
                 break;
@@ -423,12 +549,28 @@ void Leser::Absatz()
     FAbsatzOffen = true;
 }
 
+void Leser::AnsiByte(char b)
+{
+    FLeitByteOffen = !FLeitByteOffen && IstLeitByte(FAkt.CodeSeite, static_cast<unsigned char>(b));
+    FAnsi.append(b);
+}
+
 void Leser::AnsiAusgeben()
 {
+    FLeitByteOffen = false;
     if (FAnsi.isEmpty())
         return;
-    const QString s = FCodeSeite == 1252 ? Windows1252::ZuText(FAnsi) : FDecoder.decode(FAnsi);
-    FDecoder.resetState();
+    QString s;
+    if (FAkt.CodeSeite == 1252) {
+        s = Windows1252::ZuText(FAnsi);
+    } else {
+        auto it = FDecoder.find(FAkt.CodeSeite);
+        if (it == FDecoder.end())
+            it = FDecoder.emplace(FAkt.CodeSeite, QStringDecoder(DecoderName(FAkt.CodeSeite).constData())).first;
+        QStringDecoder& d = it->second;
+        s = d.decode(FAnsi);
+        d.resetState();
+    }
     FAnsi.clear();
     if (s.isEmpty())
         return;
@@ -439,27 +581,50 @@ void Leser::AnsiAusgeben()
     FText.append(s);
 }
 
-void Leser::CodeSeiteSetzen(int seite)
+// The code page itself when it can be decoded, else Windows-1252, the best guess.
+int Leser::GeprueftSeite(int seite)
 {
-    AnsiAusgeben();
-    if (seite == 1252 || seite == 0) {
-        FCodeSeite = 1252;
+    if (seite == 1252 || seite <= 0)
+        return 1252;
+    auto it = FBekannt.find(seite);
+    if (it == FBekannt.end())
+        it = FBekannt.emplace(seite, QStringDecoder(DecoderName(seite).constData()).isValid()).first;
+    return it->second ? seite : 1252;
+}
+
+void Leser::SeiteWechseln(int seite)
+{
+    if (seite == FAkt.CodeSeite)
         return;
-    }
-    QByteArray name;
-    if (seite == 10000)
-        name = "macintosh";
-    else if (seite == 437 || seite == 850)
-        name = "IBM" + QByteArray::number(seite);
-    else
-        name = "windows-" + QByteArray::number(seite);
-    QStringDecoder d(name.constData());
-    if (!d.isValid()) {
-        FCodeSeite = 1252; // an unknown code page: the Western one is the best guess
+    AnsiAusgeben(); // the bytes so far belong to the old one
+    FAkt.CodeSeite = seite;
+}
+
+int Leser::SchriftSeite(long long schrift) const
+{
+    const auto it = FSchriften.find(schrift);
+    if (it == FSchriften.end())
+        return FDokumentSeite;
+    const int seite = it->second.Cpg > 0 ? it->second.Cpg : ZeichensatzSeite(it->second.Zeichensatz);
+    return seite > 0 ? seite : FDokumentSeite;
+}
+
+void Leser::SchriftTabellenWort(Art typ, bool mitWert, long long wert)
+{
+    if (!mitWert)
         return;
+    switch (typ) {
+    case Art::Schrift: FTabellenSchrift = wert; break;
+    case Art::Zeichensatz:
+        if (FTabellenSchrift >= 0)
+            FSchriften[FTabellenSchrift].Zeichensatz = int(std::clamp<long long>(wert, 0, 255));
+        break;
+    case Art::SchriftCpg:
+        if (FTabellenSchrift >= 0)
+            FSchriften[FTabellenSchrift].Cpg = GeprueftSeite(int(std::clamp<long long>(wert, 0, 65535)));
+        break;
+    default: break;
     }
-    FDecoder = std::move(d);
-    FCodeSeite = seite;
 }
 
 void RtfTextAnhaengen(QByteArray& aus, const QString& text)

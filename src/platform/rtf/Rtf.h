@@ -14,7 +14,8 @@ struct RtfSchrift {
 };
 
 // Groups nested deeper than this are skipped (their text is lost) and the read reports it.
-constexpr int RtfMaxTiefe = 1000;
+// Real files go a few thousand levels deep; each level costs a few bytes of group state.
+constexpr int RtfMaxTiefe = 1000000;
 
 struct RtfLeseErgebnis {
     QString Text;   // paragraphs joined by CR LF
@@ -30,15 +31,20 @@ struct RtfLeseErgebnis {
 //   empty line after a paragraph end or a line break (writers put them either way).
 // - \tab and a raw tab give a tab; \cell gives a tab between the cells of a row and closes
 //   the cell's last paragraph without a break of its own.
-// - \'hh is a byte in the document's code page (\ansicpgN, \ansi, \mac, \pc, \pca; default
-//   Windows-1252), and so is a raw byte above 7F; consecutive bytes are decoded together.
+// - \'hh is a byte in the code page of the current font (its \fcharsetN or \cpgN in the font
+//   table; \deffN before the first \fN) or else of the document (\ansicpgN, \ansi, \mac,
+//   \pc, \pca; default Windows-1252), and so is a raw byte above 7F; consecutive bytes are
+//   decoded together. \ansicpgN inside the text applies until the next \fN. In a double-byte
+//   code page (Japanese, Chinese, Korean) a lead byte and the byte after it are one
+//   character, whether that byte is written as \'hh or stands as it is.
 // - \uN gives the UTF-16 unit N (negative N counts from 65536) and skips the next \ucN
 //   characters (the fallback); a group boundary ends that skip.
 // - \~ no-break space, \_ no-break hyphen, \- (optional hyphen) nothing, \\ \{ \} the character;
 //   \emdash, \endash, \bullet, the quote words and the space words their characters.
 // - Skipped with all their groups: every destination marked \*, the font and colour tables,
 //   stylesheet, info, pictures, objects, field instructions, headers, footers, footnotes,
-//   list numbers and other tables; \binN skips N raw bytes. A field shows its result.
+//   list numbers and other tables; \binN skips N raw bytes. A field shows its result. The
+//   plain-text stand-in of nested tables (\nonesttables) is skipped: the table itself is read.
 // - Raw CR and LF are ignored. Unknown control words are ignored.
 RtfLeseErgebnis RtfLesen(const QByteArray& rtf);
 inline QString RtfZuText(const QByteArray& rtf) { return RtfLesen(rtf).Text; }

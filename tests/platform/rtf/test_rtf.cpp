@@ -123,8 +123,9 @@ private slots:
         QTest::newRow("zu tief, Rest wird gelesen")
             << QByteArray("{\\rtf1 a") + QByteArray(n, '{') + "b" + QByteArray(n, '}') + "c}" << QStringLiteral("ac")
             << true;
+        // Real files (mail clients) nest a few thousand groups deep.
         QTest::newRow("100000 Gruppen") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b"
-                                        << QStringLiteral("a") << true;
+                                        << QStringLiteral("ab") << false;
     }
     void fehler()
     {
