@@ -132,6 +132,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     };
     for (const auto& [aktion, methode] : befehle)
         BefehlVerbinden(aktion, methode);
+    SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.
     DialogSpeichern.Filter = SpeichernFilter;
