@@ -786,7 +786,7 @@ void TForm1::AuswertungswerteHolen(TEinstellungen& e) const
 
 void TForm1::MenuAktionVergleichenClick()
 {
-    if (ui->MenuEinstellungenPasswortsicherung->isChecked() && !PasswortAbfragen(false))
+    if (FUi->MenuEinstellungenPasswortsicherung->isChecked() && !PasswortAbfragen(false))
         return;
     TextKorrigieren();
 }
