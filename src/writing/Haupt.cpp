@@ -606,16 +606,9 @@ bool TForm1::DateiSpeichern()
 {
     if (SpeichernUnterS && !DateiSpeichernUnter())
         return false;
-    const QString text = EditorText();
-    switch (DialogSpeichern.FilterIndex) {
-    case 1: {
-        const RtfSchrift schrift = AnzeigeRtfSchrift();
-        SaveTextFile(FFileName, text, tffRtf, &schrift);
-        break;
-    }
-    case 2: SaveTextFile(FFileName, text, tffAnsi); break;
-    default: SaveTextFile(FFileName, text, tffUnicode); break;
-    }
+    // RTF is written in the display font.
+    const RtfSchrift schrift = AnzeigeRtfSchrift();
+    SaveTextFile(FFileName, EditorText(), DokumentSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
     RichEdit->document()->setModified(false);
     FUi->MenuDateiSpeichern->setEnabled(false);
     KorrekturDateiSpeichern();
