@@ -606,12 +606,18 @@ bool TForm1::DateiSpeichern()
 {
     if (SpeichernUnterS && !DateiSpeichernUnter())
         return false;
-    // RTF is written in the display font.
-    const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(FFileName, EditorText(), DokumentSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    // A failed save (the text or its correction copy) is shown and reported; the text stays
+    // marked as changed, so closing keeps it and a later save writes both again.
+    const bool gespeichert = OhneDateiFehler(this, [&] {
+        // RTF is written in the display font.
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(FFileName, EditorText(), DokumentSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+        KorrekturDateiSpeichern();
+    });
+    if (!gespeichert)
+        return false;
     RichEdit->document()->setModified(false);
     FUi->MenuDateiSpeichern->setEnabled(false);
-    KorrekturDateiSpeichern();
     return true;
 }
 
