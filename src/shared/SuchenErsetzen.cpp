@@ -9,6 +9,7 @@
 #include "shared/Suchen.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -45,6 +46,10 @@ TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung
         connect(d, &TSuchDialog::Suchen, this,
                 [this, d] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogSuchenFind(d); }); });
         connect(d, &TSuchDialog::Geschlossen, this, [this] {
+            // The noted control gets the focus back, and with it its window the activation,
+            // so keys go there again whether or not a window manager hands it back.
+            if (FA.Fenster->isVisible())
+                FA.Fenster->activateWindow();
             if (FA.Zurueck)
                 FA.Zurueck();
         });
@@ -153,7 +158,7 @@ void TSuchenErsetzen::DialogErsetzenReplace()
         FA.Weiterersetzen->setEnabled(true);
     DialogSuchenFind(DialogErsetzen, true);
     *FA.SuchMeldungS = false;
-    const BeimVerlassen meldungenWieder([this] { *FA.SuchMeldungS = true; });
+    const auto meldungenWieder = qScopeGuard([this] { *FA.SuchMeldungS = true; });
     const QString ersatz = SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false);
     const bool alle = DialogErsetzen->Options().AlleErsetzen;
     FAnzahl = 0;
@@ -187,7 +192,7 @@ void TSuchenErsetzen::AlleErsetzen(const QString& ersatz)
     QTextCursor c(FA.Ziel->document());
     c.beginEditBlock();
     {
-        const BeimVerlassen ende([&c] { c.endEditBlock(); });
+        const auto ende = qScopeGuard([&c] { c.endEditBlock(); });
         for (auto p = positionen.crbegin(); p != positionen.crend(); ++p) {
             c.setPosition(int(*p));
             c.setPosition(int(*p + muster.size()), QTextCursor::KeepAnchor);

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -66,6 +67,14 @@ public:
     QString Passwort() const { return FPasswort; }
     bool PasswortSchonAbgefragtS() const { return FPasswortSchonAbgefragtS; }
     void SetPasswortSchonAbgefragtS(bool wert) { FPasswortSchonAbgefragtS = wert; }
+    // Asks for the password (or the old one before a change); true when it was right.
+    bool PasswortAbfragen(bool altesPasswortS);
+    // Asks for a new password and keeps it; true when it was changed.
+    bool PasswortAendern();
+
+    // The program file; the updater and the change history are looked up in its folder.
+    QString ProgrammDatei() const { return FProgrammDatei; }
+    void SetProgrammDatei(const QString& pfad) { FProgrammDatei = pfad; }
 
     // Index of the display colour in the background-colour dialog; setting it applies colour
     // and font to this window.
@@ -132,6 +141,18 @@ public slots:
     void MenuEinstellungenTabulatorClick();
     void MenuEinstellungenZeitClick();
     void MenuEinstellungenEingabetasteClick();
+    void MenuEinstellungenClick();
+    void MenuEinstellungenPasswortClick();
+    void MenuEinstellungenPasswortsicherungClick();
+    void MenuEinstellungenzuruecksetzenClick();
+    void EinstellungenZuruecksetzen();
+    void MenuHilfeClick();
+    void MenuHilfeInfoClick();
+    void MenuHilfeHomepageClick();
+    void MenuHilfeUpdateClick();
+    void MenuHilfeHistoryClick();
+    void MenuHilfeMailClick();
+    void MenuHilfeSpendenClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -161,7 +182,7 @@ private:
     QString EditorText() const;
     void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
 
-    Ui::TForm1* ui;
+    std::unique_ptr<Ui::TForm1> FUi;
     TSchreibEditor* RichEdit;
     QMenu* RePopup;
     QAction* RePopupKopieren;
@@ -180,6 +201,16 @@ private:
     bool FErsteAnzeige = true;
     TZwischenablageText* FZwischenablage = nullptr;
     QPointer<QWidget> MerkActiveControl;
+
+    // Runs the command behind the one error wrapper whenever the item is chosen.
+    void BefehlVerbinden(QAction* aktion, void (TForm1::*befehl)());
+    // Settings, password and help menu, each wired up by its own file.
+    void EinstellungenVerbinden();
+    void PasswortVerbinden();
+    void HilfeVerbinden();
+    void EinstellungenMenueZeigen(bool zeigen);
+    QString FProgrammDatei;
+    QPointer<QWidget> FHistoryFenster;
 };
 
 extern TForm1* Form1;
