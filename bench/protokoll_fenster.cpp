@@ -26,7 +26,8 @@ QString ProtokollDatei(const QTemporaryDir& ordner, int zeilen)
     for (int i = 1; i <= zeilen; ++i) {
         zufall = zufall * 1103515245u + 12345u;
         const QChar taste = text.at(i % text.size());
-        log << QStringLiteral("\"%1-%2\"  %3").arg(QString(vorher), QString(taste), QString::number(40 + int((zufall >> 8) % 1360)));
+        log << QStringLiteral("\"%1-%2\"  %3")
+                   .arg(QString(vorher), QString(taste), QString::number(40 + int((zufall >> 8) % 1360)));
         vorher = taste;
     }
     const QString name = ordner.filePath(QStringLiteral("p%1.PRO").arg(zeilen));
@@ -63,8 +64,15 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     const QString kleineDatei = ProtokollDatei(ordner, klein);
     const QString grosseDatei = ProtokollDatei(ordner, klein * 10);
-    const qint64 k = Oeffnen(kleineDatei);
-    const qint64 g = Oeffnen(grosseDatei);
+    // The two sizes take turns, so a busy machine slows both alike; the best pass counts.
+    qint64 k = -1;
+    qint64 g = -1;
+    for (int runde = 0; runde < 3; ++runde) {
+        const qint64 kr = Oeffnen(kleineDatei);
+        const qint64 gr = Oeffnen(grosseDatei);
+        k = k < 0 ? kr : std::min(k, kr);
+        g = g < 0 ? gr : std::min(g, gr);
+    }
     const double verhaeltnis = double(g) / double(k);
     std::printf("%d Zeilen: %.1f ms, %d Zeilen: %.1f ms, Verhältnis %.2f (höchstens 12)\n", klein, k / 1e6, klein * 10,
                 g / 1e6, verhaeltnis);
