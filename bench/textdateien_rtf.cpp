@@ -1,6 +1,7 @@
 // Loading RTF: a 10 MB file may cost at most 12 times a 1 MB one, and reading a file may take
 // at most 3 times as long as "unrtf --text" on the same file. Prints the ratios; exits
 // non-zero when a limit is broken.
+#include "Bestzeit.h"
 #include "shared/TextDateien.h"
 
 #include <QFile>
@@ -8,9 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -45,24 +44,6 @@ QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArra
     if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
         std::exit(2);
     return f.fileName();
-}
-
-// Best of several runs, in milliseconds of wall time or of this thread's processor time (our
-// own reader: not disturbed by other programs on a busy machine).
-template <typename F> double Bestzeit(int laeufe, bool prozessorzeit, F f)
-{
-    const auto jetzt = [prozessorzeit] {
-        timespec ts{};
-        clock_gettime(prozessorzeit ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &ts);
-        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-    };
-    double best = 1e300;
-    for (int i = 0; i < laeufe; ++i) {
-        const double anfang = jetzt();
-        f();
-        best = std::min(best, jetzt() - anfang);
-    }
-    return best;
 }
 
 double Laden(const QString& datei)

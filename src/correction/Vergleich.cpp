@@ -86,6 +86,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     MenuesVerbinden();
     AuswertungVerbinden();
     DruckenVerbinden();
+    SuchenVerbinden();
+    EinstellungenVerbinden();
     // Ctrl+K opens a corrected text rather than deleting to the line end.
     MenueKuerzelVorrangGeben(this);
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),

@@ -63,6 +63,8 @@ public:
     void SetFehler2Zeichenabzug(int wert) { SetFehlerZeichenabzug(2, wert); }
     void SetFehler3Zeichenabzug(int wert) { SetFehlerZeichenabzug(3, wert); }
     const TAuswertungsGrenzen& Grenzen() const { return FGrenzen; }
+    // All five values back to their defaults, through their setters.
+    void EinstellungenZuruecksetzen();
     int ErgebnisStufeBerechnen(long long nettoProMinute, long double fehlerprozent) const
     {
         return FGrenzen.ErgebnisStufeBerechnen(nettoProMinute, fehlerprozent);
@@ -142,6 +144,15 @@ private:
     void DruckenVerbinden();
     void Auswerten(bool mitProtokoll);
     void MenuDateienDruckenClick();
+    void SuchenVerbinden(); // find and replace, in VergleichSuchen.cpp
+    // The settings menu, in VergleichEinstellungen.cpp.
+    void EinstellungenVerbinden();
+    void MenuEinstLadenClick();
+    void MenuEinstSpeichernUnterClick();
+    void MenuEinstNettoUnterClick();
+    void MenuEinstF1ZeichenabzugClick(int tag); // shared by the three deduction items
+    void MenuEinstFpOberClick();
+    void menuEinstZuruecksetzenClick();
     void ShortcutTextAnpassen();
     void WertBeschriftungSetzen(QAction* item, const QString& wert);
 

@@ -12,6 +12,7 @@
 #include "shared/Formatieren.h"
 #include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
+#include "shared/SuchenErsetzen.h"
 #include "shared/TextDateien.h"
 
 #include <QActionGroup>
@@ -173,6 +174,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     connect(MenuProtokolldateiDrucken, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiDruckenClick);
     connect(MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
     connect(MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
+    SuchenVerbinden();
     for (QAction* a :
          {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenAllesMarkierenClick);
@@ -517,7 +519,7 @@ void TProtokollForm::reject()
 
 void TProtokollForm::MenuBearbeitenSuchenClick()
 {
-    Befehl::Ausfuehren(this, [&] { MerkActiveControl = AktivesFeld(); });
+    Befehl::Ausfuehren(this, [&] { FSuchen->MenuBearbeitenSuchenClick(); });
 }
 
 void TProtokollForm::MenuBearbeitenAllesMarkierenClick()

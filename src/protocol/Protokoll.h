@@ -16,6 +16,7 @@
 #include <optional>
 
 class QActionGroup;
+class TSuchenErsetzen;
 class TitelGrenze;
 class QMenu;
 
@@ -108,6 +109,7 @@ private:
     void SchalterEinrichten();
     QWidget* AktivesFeld() const;
     int Tag(const QWidget* feld) const;
+    void SuchenVerbinden(); // find, in ProtokollSuchen.cpp
 
     Protokoll::ProtokollListen FListen;
     Protokoll::TSortieren FSortieren = Protokoll::sortTaAlAuf;
@@ -122,6 +124,7 @@ private:
     QMenu* EditPopup = nullptr;
     QMenu* Re1Popup = nullptr;
     QMenu* Re2Popup = nullptr;
+    TSuchenErsetzen* FSuchen = nullptr;
 };
 
 // The one protocol window of the program, set when it is created.

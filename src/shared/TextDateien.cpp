@@ -3,6 +3,7 @@
 #include "platform/DateiFehler.h"
 #include "platform/rtf/Windows1252.h"
 #include "shared/Formatieren.h"
+#include "shared/Suchen.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,8 +83,6 @@ QString ZeilenMitCrLf(const QString& s)
         aus.append(QLatin1StringView("\r\n"));
     return aus;
 }
-
-bool IstWortZeichen(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 } // namespace
 
@@ -234,23 +233,9 @@ void SaveTextFile(const QString& fileName, const QString& text, quint8 format, c
 
 int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein, bool ganzesWort, int laenge)
 {
-    const QString t = NurCr(text);
-    const QString m = NurCr(muster);
-    if (m.isEmpty())
-        return -1;
     start = std::max(start, 0);
-    const qsizetype ende = laenge < 0 ? t.size() : std::min<qsizetype>(t.size(), qsizetype(start) + laenge);
-    const Qt::CaseSensitivity cs = grossKlein ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    for (qsizetype pos = start; pos < ende; ++pos) {
-        pos = t.indexOf(m, pos, cs);
-        if (pos < 0 || pos + m.size() > ende)
-            return -1;
-        if (!ganzesWort
-            || ((pos == 0 || !IstWortZeichen(t.at(pos - 1)))
-                && (pos + m.size() == t.size() || !IstWortZeichen(t.at(pos + m.size())))))
-            return int(pos);
-    }
-    return -1;
+    const qsizetype ende = laenge < 0 ? -1 : qsizetype(start) + laenge;
+    return int(TextSuchenAb(NurCr(text), NurCr(muster), start, grossKlein, ganzesWort, ende));
 }
 
 QString GetTempDirectory()

@@ -134,6 +134,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     for (const auto& [aktion, methode] : befehle)
         connect(aktion, &QAction::triggered, this,
                 [this, m = methode] { Befehl::Ausfuehren(this, [&] { (this->*m)(); }); });
+    SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.
     DialogSpeichern.Filter = SpeichernFilter;

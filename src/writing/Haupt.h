@@ -159,6 +159,7 @@ private:
     void FehlendeDateienAbfragen();
     bool Korrektur() const;
     QString EditorText() const;
+    void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
 
     Ui::TForm1* ui;
     TSchreibEditor* RichEdit;

@@ -1,0 +1,19 @@
+// Find in the protocol window: in the general information or the list, whichever has the
+// focus; the title field is not searched and nothing is replaced.
+#include "protocol/Protokoll.h"
+#include "shared/SuchenErsetzen.h"
+
+void TProtokollForm::SuchenVerbinden()
+{
+    TSuchenErsetzen::Anbindung a;
+    a.Fenster = this;
+    a.Gesucht = [this]() -> QTextEdit* {
+        QWidget* feld = AktivesFeld();
+        return Tag(feld) > 0 ? qobject_cast<QTextEdit*>(feld) : nullptr;
+    };
+    a.Weitersuchen = MenuBearbeitenWeitersuchen; // "Suchen..." runs through MenuBearbeitenSuchenClick
+    a.SchonGesuchtS = &SchonGesuchtS;
+    a.Merken = [this] { MerkActiveControl = AktivesFeld(); };
+    a.Zurueck = [this] { SetActiveControl(); };
+    FSuchen = new TSuchenErsetzen(a);
+}

@@ -1,0 +1,203 @@
+#include "shared/SuchenErsetzen.h"
+
+#include "platform/Befehl.h"
+#include "platform/Dialoge.h"
+#include "platform/RichEdit.h"
+#include "shared/Formatieren.h"
+#include "shared/ResConst.h"
+#include "shared/SuchDialog.h"
+#include "shared/Suchen.h"
+
+#include <QAction>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+void Auswaehlen(QTextEdit* editor, qsizetype start, qsizetype laenge)
+{
+    QTextCursor c = editor->textCursor();
+    c.setPosition(int(start));
+    c.setPosition(int(start + laenge), QTextCursor::KeepAnchor);
+    editor->setTextCursor(c);
+}
+
+// Text for the editor's cursor: a CR of the search texts is a paragraph break there.
+QString EditorText(const QString& s)
+{
+    QString t = s;
+    return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung.Fenster), FA(anbindung)
+{
+    bool** felder[] = {&FA.SchonGesuchtS, &FA.SchonErsetztS, &FA.SuchTextGefundenS, &FA.SuchMeldungS, &FA.SuchenS};
+    for (int i = 0; i < 5; ++i)
+        if (!*felder[i])
+            *felder[i] = &FEigeneFelder[i];
+
+    const auto dialog = [this](int tag, const char* name) {
+        auto* d = new TSuchDialog(FA.Fenster, tag);
+        d->setObjectName(QString::fromLatin1(name));
+        connect(d, &TSuchDialog::Suchen, this,
+                [this, d] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogSuchenFind(d); }); });
+        connect(d, &TSuchDialog::Geschlossen, this, [this] {
+            if (FA.Zurueck)
+                FA.Zurueck();
+        });
+        // Showing a dialog chooses the mode of the next plain search.
+        if (!NurSuchen())
+            connect(d, &TSuchDialog::Gezeigt, this, [this, tag] { *FA.SuchenS = tag == 1; });
+        return d;
+    };
+    DialogSuchen = dialog(1, "DialogSuchen");
+    if (!NurSuchen()) {
+        DialogErsetzen = dialog(2, "DialogErsetzen");
+        connect(DialogErsetzen, &TSuchDialog::Ersetzen, this,
+                [this] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogErsetzenReplace(); }); });
+    }
+
+    const std::pair<QAction*, void (TSuchenErsetzen::*)()> befehle[] = {
+        {FA.Suchen, &TSuchenErsetzen::MenuBearbeitenSuchenClick},
+        {FA.Weitersuchen, &TSuchenErsetzen::MenuBearbeitenWeitersuchenClick},
+        {FA.Ersetzen, &TSuchenErsetzen::MenuBearbeitenErsetzenClick},
+        {FA.Weiterersetzen, &TSuchenErsetzen::MenuBearbeitenWeiterersetzenClick},
+    };
+    for (const auto& [aktion, methode] : befehle)
+        if (aktion)
+            connect(aktion, &QAction::triggered, this,
+                    [this, m = methode] { Befehl::Ausfuehren(FA.Fenster, [&] { (this->*m)(); }); });
+}
+
+void TSuchenErsetzen::MenuBearbeitenSuchenClick()
+{
+    if (FA.Merken)
+        FA.Merken();
+    DialogSuchen->Execute();
+}
+
+void TSuchenErsetzen::MenuBearbeitenErsetzenClick()
+{
+    if (NurSuchen())
+        return;
+    if (FA.Merken)
+        FA.Merken();
+    DialogErsetzen->Execute();
+}
+
+void TSuchenErsetzen::MenuBearbeitenWeitersuchenClick()
+{
+    if (!NurSuchen())
+        *FA.SuchenS = true;
+    DialogSuchenFind(nullptr);
+}
+
+void TSuchenErsetzen::MenuBearbeitenWeiterersetzenClick()
+{
+    if (NurSuchen())
+        return;
+    *FA.SuchenS = false;
+    DialogSuchenFind(nullptr, true);
+    if (*FA.SuchTextGefundenS)
+        AuswahlErsetzen(SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false));
+}
+
+void TSuchenErsetzen::DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen)
+{
+    // The two dialogs stay alike: the one that searches hands its text and options over.
+    if (sender && DialogErsetzen) {
+        TSuchDialog* ziel = sender == DialogSuchen ? DialogErsetzen : DialogSuchen;
+        ziel->SetFindText(sender->FindText());
+        ziel->SetOptions(sender->Options());
+    }
+    *FA.SchonGesuchtS = true;
+    *FA.SuchTextGefundenS = true;
+    if (FA.Weitersuchen)
+        FA.Weitersuchen->setEnabled(true);
+
+    const SuchDialogOptionen o = DialogSuchen->Options();
+    const bool abwaerts = fuerErsetzen || (!NurSuchen() && !*FA.SuchenS) || o.Abwaerts;
+    if (sender)
+        sender->hide();
+
+    // A replace searches where it replaces, so no replacement lands where no search selected.
+    QTextEdit* editor = fuerErsetzen ? FA.Ziel : (FA.Gesucht ? FA.Gesucht() : nullptr);
+    if (!editor) {
+        *FA.SuchTextGefundenS = false;
+        return;
+    }
+    const QString text = RichEdit::Text(editor);
+    const QTextCursor c = editor->textCursor();
+    const int selStart = c.selectionStart();
+    const int selLaenge = c.selectionEnd() - c.selectionStart();
+    const QString muster = SuchTextUmwandeln(DialogSuchen->FindText(), false);
+    const int f = SuchSchritt(text, selStart, selLaenge, muster, {abwaerts, o.GrossKlein, o.GanzesWort});
+    if (f < 0) {
+        *FA.SuchTextGefundenS = false;
+        if (*FA.SuchMeldungS || NurSuchen())
+            Plattform::Dialoge().Meldung(
+                FA.Fenster,
+                ResConst::SuchstringMeldungen[SucheAmTextrandBegonnen(selStart, int(text.size()), abwaerts)]);
+        return;
+    }
+    Auswaehlen(editor, f, muster.size());
+}
+
+void TSuchenErsetzen::DialogErsetzenReplace()
+{
+    *FA.SchonErsetztS = true;
+    if (FA.Weiterersetzen)
+        FA.Weiterersetzen->setEnabled(true);
+    DialogSuchenFind(DialogErsetzen, true);
+    *FA.SuchMeldungS = false;
+    const BeimVerlassen meldungenWieder([this] { *FA.SuchMeldungS = true; });
+    const QString ersatz = SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false);
+    const bool alle = DialogErsetzen->Options().AlleErsetzen;
+    FAnzahl = 0;
+    if (*FA.SuchTextGefundenS) {
+        if (alle)
+            AlleErsetzen(ersatz);
+        else
+            AuswahlErsetzen(ersatz);
+    }
+    if (alle)
+        Plattform::Dialoge().Meldung(FA.Fenster, Formatieren::Format(ResConst::Text(65138), {FAnzahl}));
+}
+
+void TSuchenErsetzen::AuswahlErsetzen(const QString& ersatz)
+{
+    FA.Ziel->textCursor().insertText(EditorText(ersatz));
+    FA.Ziel->document()->setModified(true);
+    FAnzahl = 1;
+}
+
+void TSuchenErsetzen::AlleErsetzen(const QString& ersatz)
+{
+    // All hits from the selected one on, found in one pass over the text and replaced from the
+    // last to the first in one edit block, so positions stay valid and the editor redraws once.
+    const SuchDialogOptionen o = DialogSuchen->Options();
+    const QString muster = SuchTextUmwandeln(DialogSuchen->FindText(), false);
+    const QString text = RichEdit::Text(FA.Ziel);
+    const QList<qsizetype> positionen = ErsetzenPositionen(text, FA.Ziel->textCursor().selectionStart(), muster, ersatz,
+                                                           o.GrossKlein, o.GanzesWort, true);
+    const QString einfuegen = EditorText(ersatz);
+    QTextCursor c(FA.Ziel->document());
+    c.beginEditBlock();
+    {
+        const BeimVerlassen ende([&c] { c.endEditBlock(); });
+        for (auto p = positionen.crbegin(); p != positionen.crend(); ++p) {
+            c.setPosition(int(*p));
+            c.setPosition(int(*p + muster.size()), QTextCursor::KeepAnchor);
+            c.insertText(einfuegen);
+        }
+    }
+    FAnzahl = int(positionen.size());
+    *FA.SuchTextGefundenS = false; // the loop ends with a search that finds nothing more
+    if (FAnzahl > 0) {
+        FA.Ziel->document()->setModified(true);
+        Auswaehlen(FA.Ziel, CaretNachErsetzungen(positionen, muster.size(), ersatz.size()), 0);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Find and replace of a window, one mechanism for the three windows: the menu commands, the
+// search step on the searched control and the replace loop on the replace target. The window
+// binds its own state fields, controls and menu items; a window without a replace target only
+// finds (always in the find dialog's direction, a failed search always says so).
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QTextEdit;
+class QWidget;
+class TSuchDialog;
+
+class TSuchenErsetzen : public QObject {
+    Q_OBJECT
+public:
+    struct Anbindung {
+        QWidget* Fenster = nullptr;
+        // The control a search runs in; nullptr when the active control is none to search.
+        std::function<QTextEdit*()> Gesucht;
+        // The control replacements go into, also searched by every replace; nullptr: find only.
+        QTextEdit* Ziel = nullptr;
+        // The menu items; those given run their commands here, and a search or replace
+        // enables find-next or replace-next at once.
+        QAction* Suchen = nullptr;
+        QAction* Weitersuchen = nullptr;
+        QAction* Ersetzen = nullptr;
+        QAction* Weiterersetzen = nullptr;
+        // The window's state fields; a field left nullptr is kept here.
+        bool* SchonGesuchtS = nullptr;
+        bool* SchonErsetztS = nullptr;
+        bool* SuchTextGefundenS = nullptr;
+        bool* SuchMeldungS = nullptr;
+        bool* SuchenS = nullptr;
+        // Notes the active control before a dialog opens / focuses it again when it closes.
+        std::function<void()> Merken;
+        std::function<void()> Zurueck;
+    };
+    explicit TSuchenErsetzen(const Anbindung& anbindung);
+
+    TSuchDialog* DialogSuchen = nullptr;
+    TSuchDialog* DialogErsetzen = nullptr; // nullptr in a window that only finds
+
+    void MenuBearbeitenSuchenClick();
+    void MenuBearbeitenErsetzenClick();
+    void MenuBearbeitenWeitersuchenClick();
+    void MenuBearbeitenWeiterersetzenClick();
+    // The search step. sender: the dialog that started it (it closes), or nullptr for a menu
+    // command; fuerErsetzen: the search of a replace (downwards, in the replace target).
+    void DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen = false);
+    void DialogErsetzenReplace();
+
+private:
+    void AuswahlErsetzen(const QString& ersatz);
+    void AlleErsetzen(const QString& ersatz);
+    bool NurSuchen() const { return FA.Ziel == nullptr; }
+
+    Anbindung FA;
+    bool FEigeneFelder[5] = {false, false, false, true, false};
+    int FAnzahl = 0;
+};

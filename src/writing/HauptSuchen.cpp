@@ -1,0 +1,26 @@
+// Find and replace of the writing window: always in its one editor.
+#include "shared/Anzeige.h"
+#include "shared/SuchenErsetzen.h"
+#include "ui_Haupt.h"
+#include "writing/Haupt.h"
+#include "writing/SchreibEditor.h"
+
+void TForm1::SuchenVerbinden()
+{
+    TSuchenErsetzen::Anbindung a;
+    a.Fenster = this;
+    a.Gesucht = [this]() -> QTextEdit* { return RichEdit; };
+    a.Ziel = RichEdit;
+    a.Suchen = ui->MenuBearbeitenSuchen;
+    a.Weitersuchen = ui->MenuBearbeitenWeitersuchen;
+    a.Ersetzen = ui->MenuBearbeitenErsetzen;
+    a.Weiterersetzen = ui->MenuBearbeitenWeiterersetzen;
+    a.SchonGesuchtS = &SchonGesuchtS;
+    a.SchonErsetztS = &SchonErsetztS;
+    a.SuchTextGefundenS = &SuchTextGefundenS;
+    a.SuchMeldungS = &SuchMeldungS;
+    a.SuchenS = &SuchenS;
+    a.Merken = [this] { MerkActiveControl = ::ActiveControl(this); };
+    a.Zurueck = [this] { SetActiveControl(); };
+    new TSuchenErsetzen(a);
+}

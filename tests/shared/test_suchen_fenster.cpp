@@ -1,0 +1,411 @@
+// Find and replace in the writing, correction and protocol windows, offscreen, with the
+// message boxes scripted: the dialogs, F3 and F10, directions across line breaks, the
+// messages and the replace loop.
+#include "Fakes.h"
+#include "correction/Vergleich.h"
+#include "platform/RichEdit.h"
+#include "protocol/Protokoll.h"
+#include "shared/DatumsNamen.h"
+#include "shared/ResConst.h"
+#include "shared/SuchDialog.h"
+#include "writing/Haupt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+enum FensterArt { WSchreiben = 0, WKorrektur = 1, WProtokoll = 2 };
+
+const QString NichtGefunden = QString::fromUtf8("Der Suchstring wurde nicht gefunden!");
+const QString KeinWeiterer = QString::fromUtf8("Keinen weiteren Suchstring gefunden!");
+
+struct Auswahl {
+    int Start;
+    int Laenge;
+    bool operator==(const Auswahl&) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Auswahl)
+QT_BEGIN_NAMESPACE
+char* toString(const Auswahl& a) { return QTest::toString(QStringLiteral("(%1,%2)").arg(a.Start).arg(a.Laenge)); }
+QT_END_NAMESPACE
+
+class TestSuchenFenster : public QObject {
+    Q_OBJECT
+
+    FakeDialoge* dialoge = nullptr;
+    FakeKlang* klang = nullptr;
+    FakeUhr* uhr = nullptr;
+    TForm1* schreiben = nullptr;
+    TProtokollForm* protokoll = nullptr;
+    TVergleichForm* vergleich = nullptr;
+
+    QWidget* fenster(int art) const
+    {
+        return art == WSchreiben   ? static_cast<QWidget*>(schreiben)
+               : art == WKorrektur ? static_cast<QWidget*>(vergleich)
+                                   : static_cast<QWidget*>(protokoll);
+    }
+    QTextEdit* schreibEditor() const { return schreiben->findChild<QTextEdit*>(QStringLiteral("RichEdit")); }
+    // The editor searched in each window: the writing editor, the corrected text, the list.
+    QTextEdit* editor(int art) const
+    {
+        return art == WSchreiben ? schreibEditor() : art == WKorrektur ? vergleich->RichEdit1 : protokoll->RichEdit2;
+    }
+    QAction* aktion(int art, const char* name) const
+    {
+        auto* a = fenster(art)->findChild<QAction*>(QString::fromLatin1(name));
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    TSuchDialog* dialog(int art, const char* name) const
+    {
+        return fenster(art)->findChild<TSuchDialog*>(QString::fromLatin1(name));
+    }
+    template <typename T> static T* teil(TSuchDialog* d, const char* name)
+    {
+        auto* t = d->findChild<T*>(QString::fromLatin1(name));
+        if (!t)
+            qFatal("no component %s", name);
+        return t;
+    }
+    static Auswahl auswahl(const QTextEdit* e)
+    {
+        const QTextCursor c = e->textCursor();
+        return {c.selectionStart(), c.selectionEnd() - c.selectionStart()};
+    }
+    static void caret(QTextEdit* e, int pos, int laenge = 0)
+    {
+        QTextCursor c = e->textCursor();
+        c.setPosition(pos);
+        c.setPosition(pos + laenge, QTextCursor::KeepAnchor);
+        e->setTextCursor(c);
+    }
+
+    // Shows the window with the text in its searched editor, focused there.
+    void vorbereiten(int art, const QString& text, int pos = 0)
+    {
+        QWidget* w = fenster(art);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        RichEdit::TextSetzen(editor(art), text);
+        editor(art)->setFocus();
+        QCOMPARE(w->focusWidget(), editor(art));
+        caret(editor(art), pos);
+        aktualisieren(art);
+    }
+    void aktualisieren(int art)
+    {
+        if (art == WSchreiben)
+            schreiben->MenuesAktualisieren();
+        else if (art == WKorrektur)
+            vergleich->MenuesAktualisieren();
+        else
+            protokoll->EditEnter(nullptr);
+    }
+    // Opens the find dialog through its menu item, fills it and presses "Weitersuchen".
+    void suchen(int art, const QString& muster, bool abwaerts = true, bool grossKlein = false, bool ganzesWort = false)
+    {
+        QAction* a = aktion(art, "MenuBearbeitenSuchen");
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        TSuchDialog* d = dialog(art, "DialogSuchen");
+        QVERIFY(d && d->isVisible());
+        teil<QLineEdit>(d, "EditSuchen")->setText(muster);
+        teil<QRadioButton>(d, abwaerts ? "RadioUnten" : "RadioOben")->setChecked(true);
+        teil<QCheckBox>(d, "CheckGrossKlein")->setChecked(grossKlein);
+        teil<QCheckBox>(d, "CheckGanzesWort")->setChecked(ganzesWort);
+        QTest::mouseClick(teil<QPushButton>(d, "ButtonWeitersuchen"), Qt::LeftButton);
+        QVERIFY(!d->isVisible()); // a dialog closes itself when it starts a search
+    }
+    // Opens the replace dialog, fills it and presses "Ersetzen" or "Alle ersetzen".
+    void ersetzen(int art, const QString& muster, const QString& ersatz, bool alle)
+    {
+        QAction* a = aktion(art, "MenuBearbeitenErsetzen");
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        TSuchDialog* d = dialog(art, "DialogErsetzen");
+        QVERIFY(d && d->isVisible());
+        teil<QLineEdit>(d, "EditSuchen")->setText(muster);
+        teil<QLineEdit>(d, "EditErsetzen")->setText(ersatz);
+        QTest::mouseClick(teil<QPushButton>(d, alle ? "ButtonAlleErsetzen" : "ButtonErsetzen"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    }
+    void weitersuchen(int art)
+    {
+        QVERIFY(aktion(art, "MenuBearbeitenWeitersuchen")->isEnabled());
+        QTest::keyClick(fenster(art), Qt::Key_F3);
+    }
+    QString ersetztMeldung(int n) const { return QStringLiteral("Der Suchstring wurde %1 Mal ersetzt!").arg(n); }
+
+private slots:
+    void initTestCase()
+    {
+        ResConst::TexteFuellen();
+        DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
+        FakeZeitgeber::Installieren();
+    }
+    void init()
+    {
+        dialoge = new FakeDialoge;
+        klang = new FakeKlang;
+        uhr = new FakeUhr;
+        schreiben = new TForm1;
+        protokoll = new TProtokollForm;
+        vergleich = new TVergleichForm;
+    }
+    void cleanup()
+    {
+        schreibEditor()->document()->setModified(false);
+        vergleich->RichEdit1->document()->setModified(false);
+        protokoll->MenuProtokolldateiSpeichern->setEnabled(false);
+        delete vergleich;
+        delete protokoll;
+        delete schreiben;
+        delete uhr;
+        delete klang;
+        delete dialoge;
+    }
+
+    void suchenSchrittweise_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<bool>("abwaerts");
+        QTest::addColumn<QList<Auswahl>>("treffer");
+        QTest::addColumn<QString>("meldung");
+        const QString zeilen = QStringLiteral("eins\rzwei\rdrei\rvier vier");
+        for (int art : {WSchreiben, WKorrektur, WProtokoll}) {
+            const QByteArray f = QByteArray::number(art);
+            QTest::newRow(f + " abwaerts")
+                << art << "ab ab ab" << 0 << "ab" << true << QList<Auswahl>{{0, 2}, {3, 2}, {6, 2}} << KeinWeiterer;
+            QTest::newRow(f + " ohne Treffer")
+                << art << "ab ab ab" << 0 << "xy" << true << QList<Auswahl>{} << NichtGefunden;
+            QTest::newRow(f + " aufwaerts")
+                << art << "ab ab" << 5 << "ab" << false << QList<Auswahl>{{3, 2}, {0, 2}} << KeinWeiterer;
+            QTest::newRow(f + " aufwaerts vom Ende ohne Treffer")
+                << art << "ab ab" << 5 << "xy" << false << QList<Auswahl>{} << NichtGefunden;
+            QTest::newRow(f + " Zeilen abwaerts")
+                << art << zeilen << 0 << "vier" << true << QList<Auswahl>{{15, 4}, {20, 4}} << KeinWeiterer;
+            QTest::newRow(f + " Zeilen aufwaerts")
+                << art << zeilen << 24 << "vier" << false << QList<Auswahl>{{20, 4}, {15, 4}} << KeinWeiterer;
+            QTest::newRow(f + " Umbruch")
+                << art << zeilen << 0 << "^a" << true << QList<Auswahl>{{4, 1}, {9, 1}, {14, 1}} << KeinWeiterer;
+            QTest::newRow(f + " Umbruch aufwaerts")
+                << art << zeilen << 24 << "^A" << false << QList<Auswahl>{{14, 1}, {9, 1}, {4, 1}} << KeinWeiterer;
+        }
+    }
+    // The dialog finds the first hit, F3 walks on through the others; the failing step shows
+    // the message that fits where it began and leaves the selection.
+    void suchenSchrittweise()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(QString, muster);
+        QFETCH(bool, abwaerts);
+        QFETCH(QList<Auswahl>, treffer);
+        QFETCH(QString, meldung);
+        vorbereiten(art, text, start);
+        QVERIFY(!aktion(art, "MenuBearbeitenWeitersuchen")->isEnabled()); // nothing searched yet
+        suchen(art, muster, abwaerts);
+        QList<Auswahl> gefunden;
+        while (dialoge->Meldungen.isEmpty() && gefunden.size() < 10) {
+            gefunden << auswahl(editor(art));
+            weitersuchen(art);
+        }
+        QCOMPARE(gefunden, treffer);
+        QCOMPARE(dialoge->Meldungen, QStringList{meldung});
+        QCOMPARE(auswahl(editor(art)), (treffer.isEmpty() ? Auswahl{start, 0} : treffer.constLast()));
+    }
+
+    // The search runs in the focused control of the correction and protocol windows.
+    void suchtImAktivenFeld_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Korrektur") << int(WKorrektur);
+        QTest::newRow("Protokoll") << int(WProtokoll);
+    }
+    void suchtImAktivenFeld()
+    {
+        QFETCH(int, art);
+        QTextEdit* anderes = art == WKorrektur ? static_cast<QTextEdit*>(vergleich->RichEdit2) : protokoll->RichEdit1;
+        vorbereiten(art, QStringLiteral("x Wort"));
+        RichEdit::TextSetzen(anderes, QStringLiteral("Wort"));
+        anderes->setFocus();
+        aktualisieren(art);
+        suchen(art, QStringLiteral("wort"));
+        QCOMPARE(auswahl(anderes), (Auswahl{0, 4}));
+        QCOMPARE(auswahl(editor(art)), (Auswahl{0, 0}));
+        QCOMPARE(fenster(art)->focusWidget(), anderes);
+        editor(art)->setFocus();
+        weitersuchen(art);
+        QCOMPARE(auswahl(editor(art)), (Auswahl{2, 4}));
+    }
+
+    void protokollTitelWirdNichtDurchsucht()
+    {
+        vorbereiten(WProtokoll, QStringLiteral("Titel"));
+        protokoll->Edit->setText(QStringLiteral("Titel"));
+        protokoll->Edit->setFocus();
+        protokoll->EditEnter(protokoll->Edit);
+        QVERIFY(!aktion(WProtokoll, "MenuBearbeitenSuchen")->isEnabled());
+    }
+
+    void ersetzen_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Auswahl>("vorher");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("ersatz");
+        QTest::addColumn<bool>("alle");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<Auswahl>("nachher");
+        QTest::addColumn<QStringList>("meldungen");
+        for (int art : {WSchreiben, WKorrektur}) {
+            const QByteArray f = QByteArray::number(art);
+            QTest::newRow(f + " alle ab Anfang")
+                << art << "a a" << Auswahl{0, 0} << "a"
+                << "aa" << true << "aa aa" << Auswahl{5, 0} << QStringList{ersetztMeldung(2)};
+            QTest::newRow(f + " alle ab zweitem")
+                << art << "a a" << Auswahl{1, 0} << "a"
+                << "aa" << true << "a aa" << Auswahl{4, 0} << QStringList{ersetztMeldung(1)};
+            // The replace button replaces the next hit after the selection, not the selected one.
+            QTest::newRow(f + " einmal") << art << "ab ab ab" << Auswahl{0, 2} << "ab"
+                                         << "X" << false << "ab X ab" << Auswahl{4, 0} << QStringList{};
+            QTest::newRow(f + " keiner") << art << "ab" << Auswahl{0, 0} << "xy"
+                                         << "z" << true << "ab" << Auswahl{0, 0}
+                                         << QStringList{NichtGefunden, ersetztMeldung(0)};
+            QTest::newRow(f + " einmal keiner") << art << "ab" << Auswahl{0, 0} << "xy"
+                                                << "z" << false << "ab" << Auswahl{0, 0} << QStringList{NichtGefunden};
+            QTest::newRow(f + " Umbrueche")
+                << art << "a\rb\rc" << Auswahl{0, 0} << "^a"
+                << "^t" << true << "a\tb\tc" << Auswahl{4, 0} << QStringList{ersetztMeldung(2)};
+            QTest::newRow(f + " Umbruch einfuegen")
+                << art << "a,b,c" << Auswahl{0, 0} << ","
+                << "^a" << true << "a\rb\rc" << Auswahl{4, 0} << QStringList{ersetztMeldung(2)};
+            QTest::newRow(f + " Ersatz enthaelt Muster")
+                << art << "ab ab" << Auswahl{0, 0} << "ab"
+                << "abab" << true << "abab abab" << Auswahl{9, 0} << QStringList{ersetztMeldung(2)};
+        }
+    }
+    void ersetzen()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, text);
+        QFETCH(Auswahl, vorher);
+        QFETCH(QString, muster);
+        QFETCH(QString, ersatz);
+        QFETCH(bool, alle);
+        QFETCH(QString, ergebnis);
+        QFETCH(Auswahl, nachher);
+        QFETCH(QStringList, meldungen);
+        if (art == WSchreiben) {
+            // Replacing needs a run whose clock runs: the first character starts it.
+            vorbereiten(art, QString());
+            aktion(art, "MenuAktionSchreibenBeginnen")->trigger();
+            QTest::keyClicks(schreibEditor(), QStringLiteral("x"));
+        }
+        vorbereiten(art, text);
+        caret(editor(art), vorher.Start, vorher.Laenge);
+        editor(art)->document()->setModified(false);
+        ersetzen(art, muster, ersatz, alle);
+        QCOMPARE(RichEdit::Text(editor(art)), ergebnis);
+        QCOMPARE(auswahl(editor(art)), nachher);
+        QCOMPARE(dialoge->Meldungen, meldungen);
+        QCOMPARE(editor(art)->document()->isModified(), ergebnis != text);
+        QVERIFY(aktion(art, "MenuBearbeitenWeiterersetzen")->isEnabled());
+    }
+
+    // A replacement during a writing run changes the typed text and marks it modified, but
+    // adds nothing to the keystroke log; F10 then replaces the next hit without a count.
+    void ersetzenImSchreiblauf()
+    {
+        vorbereiten(WSchreiben, QString());
+        aktion(WSchreiben, "MenuAktionSchreibenBeginnen")->trigger();
+        QTest::keyClicks(schreibEditor(), QStringLiteral("ab ab ab"));
+        const QStringList log = schreiben->TastenListe();
+        QCOMPARE(log.size(), 8);
+        caret(schreibEditor(), 0);
+        ersetzen(WSchreiben, QStringLiteral("ab"), QStringLiteral("xy"), false);
+        QCOMPARE(RichEdit::Text(schreibEditor()), QStringLiteral("xy ab ab"));
+        QVERIFY(schreibEditor()->document()->isModified());
+        QVERIFY(aktion(WSchreiben, "MenuDateiSpeichern")->isEnabled());
+        QTest::keyClick(schreiben, Qt::Key_F10);
+        QCOMPARE(RichEdit::Text(schreibEditor()), QStringLiteral("xy xy ab"));
+        QCOMPARE(schreiben->TastenListe(), log);
+        QVERIFY(dialoge->Meldungen.isEmpty());
+    }
+
+    // The two dialogs stay alike: the one that searches hands text and options to the other;
+    // each keeps them between openings, and F3 after a replace searches the same text.
+    void dialogeBleibenGleich()
+    {
+        vorbereiten(WKorrektur, QStringLiteral("Ab ab AB"));
+        ersetzen(WKorrektur, QStringLiteral("ab"), QStringLiteral("x"), false);
+        TSuchDialog* suchDialog = dialog(WKorrektur, "DialogSuchen");
+        QCOMPARE(suchDialog->FindText(), QStringLiteral("ab"));
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("x ab AB"));
+        weitersuchen(WKorrektur); // find mode now, the find dialog's direction: down
+        QCOMPARE(auswahl(vergleich->RichEdit1), (Auswahl{2, 2}));
+
+        suchen(WKorrektur, QStringLiteral("AB"), false, true, true);
+        TSuchDialog* ersetzDialog = dialog(WKorrektur, "DialogErsetzen");
+        QCOMPARE(ersetzDialog->FindText(), QStringLiteral("AB"));
+        QVERIFY(ersetzDialog->Options().GrossKlein && ersetzDialog->Options().GanzesWort);
+        QVERIFY(!ersetzDialog->Options().Abwaerts);
+
+        aktion(WKorrektur, "MenuBearbeitenSuchen")->trigger();
+        QCOMPARE(teil<QLineEdit>(suchDialog, "EditSuchen")->text(), QStringLiteral("AB"));
+        QVERIFY(teil<QRadioButton>(suchDialog, "RadioOben")->isChecked());
+        QVERIFY(teil<QCheckBox>(suchDialog, "CheckGrossKlein")->isChecked());
+        teil<QPushButton>(suchDialog, "ButtonAbbrechen")->click();
+        QVERIFY(!suchDialog->isVisible());
+        QCOMPARE(vergleich->focusWidget(), vergleich->RichEdit1); // the focus goes back
+    }
+
+    // In the correction window a replace searches where it replaces: in the corrected text,
+    // also when the template took the focus while the replace dialog was open.
+    void korrekturErsetztNurImKorrekturtext()
+    {
+        vorbereiten(WKorrektur, QStringLiteral("ab ab"));
+        RichEdit::TextSetzen(vergleich->RichEdit2, QStringLiteral("ab ab ab ab"));
+        aktion(WKorrektur, "MenuBearbeitenErsetzen")->trigger();
+        caret(vergleich->RichEdit2, 6);
+        vergleich->RichEdit2->setFocus();
+        TSuchDialog* d = dialog(WKorrektur, "DialogErsetzen");
+        teil<QLineEdit>(d, "EditSuchen")->setText(QStringLiteral("ab"));
+        teil<QLineEdit>(d, "EditErsetzen")->setText(QStringLiteral("X"));
+        QTest::mouseClick(teil<QPushButton>(d, "ButtonAlleErsetzen"), Qt::LeftButton);
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("X X"));
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit2), QStringLiteral("ab ab ab ab"));
+        QCOMPARE(auswahl(vergleich->RichEdit2), (Auswahl{6, 0}));
+        QCOMPARE(dialoge->Meldungen, QStringList{ersetztMeldung(2)});
+    }
+
+    // Replace-all of many hits keeps the editor's formatting and is one undo step.
+    void alleErsetzenIstEinSchritt()
+    {
+        vorbereiten(WKorrektur, QStringLiteral("a b a b a"));
+        ersetzen(WKorrektur, QStringLiteral("a"), QStringLiteral("^a"), true);
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("\r b \r b \r"));
+        vergleich->RichEdit1->undo();
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("a b a b a"));
+    }
+};
+
+QTEST_MAIN(TestSuchenFenster)
+#include "test_suchen_fenster.moc"
