@@ -1,6 +1,5 @@
 #include "RichEdit.h"
 
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -16,7 +15,6 @@ QString Text(const QTextDocument* dokument)
 }
 
 QString Text(const QTextEdit* editor) { return Text(editor->document()); }
-QString Text(const QPlainTextEdit* editor) { return Text(editor->document()); }
 
 namespace {
 // CR LF, CR and LF all become the LF that QTextDocument reads as one break.
@@ -30,7 +28,6 @@ QString NurLf(const QString& text)
 } // namespace
 
 void TextSetzen(QTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
-void TextSetzen(QPlainTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
 
 ZeileSpalte Position(const QTextEdit* editor, int position)
 {

@@ -5,18 +5,14 @@
 // toPlainText(): it turns U+00A0 into a blank.
 #include <QString>
 
-class QPlainTextEdit;
 class QTextEdit;
 class QTextDocument;
 
 namespace RichEdit {
 QString Text(const QTextDocument* dokument);
 QString Text(const QTextEdit* editor);
-QString Text(const QPlainTextEdit* editor);
 // Sets plain text (never interpreted as HTML); CR LF, CR and LF all become one break.
-// A plain-text editor (long lists) lays out its lines one after the other, in linear time.
 void TextSetzen(QTextEdit* editor, const QString& text);
-void TextSetzen(QPlainTextEdit* editor, const QString& text);
 // 0-based line and column of a position, counted in the CR-only string.
 struct ZeileSpalte {
     int Zeile = 0;

@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -64,30 +63,19 @@ const QString OeffnenFilter =
     QStringLiteral("Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
                    "Alle Dateien (*.*)|*.*|");
 
-// The two fields of text: the general information (a rich edit) and the lists (a plain-text
-// editor, whose linear layout keeps a protocol of a million lines quick).
-template <typename Editor> void CaretAuf(Editor* editor, int position)
+void CaretAuf(QTextEdit* editor, int position)
 {
     QTextCursor c = editor->textCursor();
     c.setPosition(std::clamp(position, 0, editor->document()->characterCount() - 1));
     editor->setTextCursor(c);
 }
 
-std::optional<QTextCursor> Cursor(const QWidget* feld)
-{
-    if (const auto* r = qobject_cast<const QTextEdit*>(feld))
-        return r->textCursor();
-    if (const auto* p = qobject_cast<const QPlainTextEdit*>(feld))
-        return p->textCursor();
-    return std::nullopt;
-}
-
 bool HatText(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return !e->text().isEmpty();
-    if (const auto c = Cursor(feld))
-        return !c->document()->isEmpty();
+    if (const auto* r = qobject_cast<const QTextEdit*>(feld))
+        return !r->document()->isEmpty();
     return false;
 }
 
@@ -95,8 +83,8 @@ bool HatAuswahl(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return e->hasSelectedText();
-    if (const auto c = Cursor(feld))
-        return c->hasSelection();
+    if (const auto* r = qobject_cast<const QTextEdit*>(feld))
+        return r->textCursor().hasSelection();
     return false;
 }
 
@@ -105,8 +93,8 @@ QString AuswahlText(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return e->selectedText();
-    if (const auto c = Cursor(feld)) {
-        QString s = c->selectedText();
+    if (const auto* r = qobject_cast<const QTextEdit*>(feld)) {
+        QString s = r->textCursor().selectedText();
         s.replace(QChar(0x2029), QLatin1Char('\n'));
         s.replace(QChar(0x2028), QLatin1Char('\n'));
         return s;
@@ -193,7 +181,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     });
     connect(Edit, &QLineEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
-    connect(RichEdit2, &QPlainTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    connect(RichEdit2, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     for (QWidget* w : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(RichEdit2)})
         w->installEventFilter(this);
     LabelTasten->installEventFilter(this);
@@ -530,8 +518,6 @@ void TProtokollForm::MenuBearbeitenAllesMarkierenClick()
             e->selectAll();
         else if (auto* r = qobject_cast<QTextEdit*>(feld))
             r->selectAll();
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(feld))
-            p->selectAll();
     });
 }
 

@@ -540,7 +540,7 @@ private slots:
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         const QString vorher = RichEdit::Text(f.RichEdit2);
-        for (QWidget* feld : {static_cast<QWidget*>(f.RichEdit1), static_cast<QWidget*>(f.RichEdit2)})
+        for (QTextEdit* feld : {f.RichEdit1, f.RichEdit2})
             QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
         QCOMPARE(klang.Pieps, 2 * pieps);
         QCOMPARE(RichEdit::Text(f.RichEdit2), vorher);
