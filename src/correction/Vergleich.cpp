@@ -84,6 +84,8 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
     MenuesVerbinden();
+    MarkenVerbinden();
+    VergleichVerbinden();
     AuswertungVerbinden();
     DruckenVerbinden();
     SuchenVerbinden();
@@ -443,6 +445,7 @@ void TVergleichForm::showEvent(QShowEvent* e)
 
 void TVergleichForm::FormShow()
 {
+    TextBereinigen(1);
     SchriftartZuweisen();
     RichEdit1->setFocus();
     ZeileSpalteAnzeigen();

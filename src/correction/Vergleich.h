@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QEventLoop;
+class QTextCharFormat;
 class TZwischenablageText;
 
 namespace Ui {
@@ -34,8 +36,8 @@ public:
 
     // Opening a file may move the focus to its editor; cleared while missing files are offered.
     bool VergleichFocusSetzenS = true;
-    // The mode of the last comparison run: true a manual comparison, false the automatic
-    // placement of error marks (it names the end dialog).
+    // The mode of the comparison run: true a manual comparison, false the automatic placement
+    // of error marks. Set by the command that starts a run; it also names the end dialog.
     bool VergleichenS = true;
     // The control to focus again after a dialog of this window.
     QPointer<QWidget> MerkActiveControl;
@@ -93,6 +95,14 @@ public:
     // Highlights (ein) or un-highlights the selection of the corrected text (nr 1) or of the
     // template (any other nr); nothing when the selection is empty. Defined with the marks.
     void HervorhebungSetzen(int nr, bool ein);
+    // The comparison run from behind the selections of both editors. Defined with its commands.
+    void Vergleichen();
+    // Removes all error marks (true) or all comments (false) from the corrected text and adds
+    // their number to InsgesamtMarkenGeloescht. Defined with the marks.
+    void MarkenLoeschen(bool fehlermarken);
+    // The corrected text's default character attributes: assigning them takes a highlight off.
+    QTextCharFormat StandardAttribute() const;
+
     // The end dialog of a comparison run (meldung indexes TextEndeMeldungen): asks for the kind
     // of evaluation and runs it on OK. Defined with the evaluation.
     void AuswertungsArtAbfragen(int meldung);
@@ -120,6 +130,8 @@ public:
 signals:
     // Emitted when the window has been shown (tests close a modal showing from here).
     void Angezeigt();
+    // A comparison run has reached its end dialog with this message (TextEndeMeldungen index).
+    void VergleichBeendet(int meldung);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -140,6 +152,12 @@ private:
     void RichEdit1SelectionChange();
     void Wechseln();
     void MenuesVerbinden();
+    // The commands of the marks and highlights, and of the comparison (each in its own file).
+    void MarkenVerbinden();
+    void VergleichVerbinden();
+    // Runs an item's command through the window's error handling.
+    void BefehlVerbinden(QAction* item, std::function<void()> befehl);
+    static QTextCharFormat HervorhebungsAttribute();
     void AuswertungVerbinden();
     void DruckenVerbinden();
     void Auswerten(bool mitProtokoll);
@@ -169,6 +187,8 @@ private:
     QPointer<QObject> FBetretenerEditor;
 
     TAuswertungsGrenzen FGrenzen;
+    // Marks or comments removed by the last removal command.
+    int InsgesamtMarkenGeloescht = 0;
     bool FSpeichernUnterS = true;
     // A search / a replacement has been made: "Weitersuchen" / "Weiterersetzen" can repeat it.
     bool FSchonGesuchtS = false;

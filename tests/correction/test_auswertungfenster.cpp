@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(vorgewaehlt, 0);
         QCOMPARE(anzeige->Mal, 1);
         QVERIFY(protokoll->AllgemeineInfos().contains(QStringLiteral("Nettoanschläge pro Minute: 15")));
-        QCOMPARE(text(), QStringLiteral("Hallo"));
+        QCOMPARE(text(), QStringLiteral("Hallo\r"));
     }
 
     void mitProtokollInsProtokollFenster()
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(anzeige->Caret, protokoll->AuswertungSelStart());
         QVERIFY(anzeige->Caret > 0);
         QVERIFY(protokoll->findChild<QAction*>(QStringLiteral("MenuProtokolldateiSpeichern"))->isEnabled());
-        QCOMPARE(text(), QStringLiteral("Hallo Welt %1%"));
+        QCOMPARE(text(), QStringLiteral("Hallo Welt %1%\r"));
 
         // Two more evaluations leave one report, the lines above unchanged.
         for (int i = 0; i < 2; ++i) {
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
         QVERIFY(dialoge->Fragen.isEmpty());
         QVERIFY(dialoge->Meldungen.isEmpty());
-        QCOMPARE(text(), QStringLiteral("abc"));
+        QCOMPARE(text(), QStringLiteral("abc\r"));
     }
 
     void ohneProtokollOhneZeilenende()
@@ -338,6 +338,8 @@ private slots:
         // Without a final line break a break comes first, and the highlight starts at the "0".
         uebergeben(QStringLiteral("ab"));
         zeigen();
+        // Showing ended the text with a line break: it is typed without one again.
+        RichEdit::TextSetzen(f->RichEdit1, QStringLiteral("ab"));
         item("MenuAktionAuswertungOhneProtokoll")->trigger();
         QVERIFY(text().startsWith(QStringLiteral("ab\r%0  AUSWERTUNG:\r")));
         QCOMPARE(f->RichEdit1->textCursor().position(), 4);
@@ -378,7 +380,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(Items(dialog.RadioGroup()), (QStringList{QStringLiteral("Vorlagen-Datei: vorlage.rtf"),
                                                           QStringLiteral("Protokoll-Datei: Protokoll")}));
-        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile"));
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile\r"));
 
         // The protocol item opens a protocol; a cancelled dialog leaves the item as it was.
         dialog.RadioGroup()->SetItemIndex(1);

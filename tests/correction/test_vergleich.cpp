@@ -132,6 +132,8 @@ private slots:
         uebergeben(korrektur);
         RichEdit::TextSetzen(f->RichEdit2, vorlage);
         zeigen();
+        // Showing tidies the corrected text (a blank one becomes empty): it is typed in again.
+        RichEdit::TextSetzen(f->RichEdit1, korrektur);
         const QString erwartet =
             fall == 0   ? QStringLiteral("%1=Korrektur-Datei öffnen").arg(kuerzel(item("MenuDateienKorrekturOeffnen")))
             : fall == 1 ? QStringLiteral("%1=Vorlagen-Datei öffnen").arg(kuerzel(item("MenuDateienVorlageOeffnen")))
@@ -196,11 +198,11 @@ private slots:
         fokus(f->RichEdit1);
         f->RichEdit1->moveCursor(QTextCursor::End);
         item("MenuBearbeitenEinfuegen")->trigger();
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("TextVorlage"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text\rVorlage"));
         QVERIFY(item("MenuDateienSpeichern")->isEnabled());
         QVERIFY(item("MenuBearbeitenRueckgaengig")->isEnabled());
         item("MenuBearbeitenRueckgaengig")->trigger();
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text\r"));
         item("MenuBearbeitenAllesMarkieren")->trigger();
         item("MenuBearbeitenLoeschen")->trigger();
         QCOMPARE(RichEdit::Text(f->RichEdit1), QString());
@@ -260,7 +262,7 @@ private slots:
         f->RichEdit1->SetWantTabs(true);
         QTest::keyClick(f->RichEdit1, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(f->focusWidget(), f->RichEdit2);
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text\r"));
         item("MenuFensterKorrektur")->trigger();
         QCOMPARE(f->focusWidget(), f->RichEdit1);
         QVERIFY(item("MenuFensterKorrektur")->isChecked());
@@ -353,6 +355,8 @@ private slots:
     {
         uebergeben(QStringLiteral("abc"));
         zeigen();
+        // Showing ended the text with a line break; the limit is tried on the text as handed over.
+        RichEdit::TextSetzen(f->RichEdit1, QStringLiteral("abc"));
         f->RichEdit1->SetMaxLength(5);
         f->RichEdit1->moveCursor(QTextCursor::End);
         QTest::keyClicks(f->RichEdit1, QStringLiteral("defg"));
@@ -384,7 +388,7 @@ private slots:
         QCOMPARE(dialoge->OeffnenAufrufe.size(), 1);
         QCOMPARE(dialoge->OeffnenAufrufe[0].Titel, QStringLiteral("Korrektur-Datei öffnen"));
         QCOMPARE(dialoge->OeffnenAufrufe[0].DateiName, ordner.path() + QLatin1Char('/'));
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text bis zum Ende"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("Text bis zum Ende\r"));
         QCOMPARE(f->focusWidget(), f->RichEdit1);
         QTest::keyClick(f->RichEdit1, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialoge->OeffnenAufrufe.size(), 2);
@@ -502,13 +506,13 @@ private slots:
         // The file dialog comes first; the save question only after a file was chosen.
         item("MenuDateienKorrekturOeffnen")->trigger();
         QVERIFY(dialoge->Fragen.isEmpty());
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text\r"));
 
         dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 3});
         dialoge->Antworten.enqueue(Antwort::Abbrechen);
         item("MenuDateienKorrekturOeffnen")->trigger();
         QCOMPARE(dialoge->Fragen.size(), 1);
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xAlter Text\r"));
         QCOMPARE(f->FileName(), ordner.filePath(QStringLiteral("Dokument")));
 
         dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("korrektur.kor"), 3});
@@ -535,7 +539,7 @@ private slots:
         dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 2});
         VorlagenDateiOeffnen();
         QVERIFY(dialoge->Fragen.isEmpty());
-        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile"));
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Die Vorlage mit ä.\rZweite Zeile\r"));
         QCOMPARE(f->OriFileName(), daten("vorlage.rtf"));
         QCOMPARE(label("LabelRe2"), QStringLiteral("vorlage.rtf - Vorlagen-Fenster  |  Ze: 1 | Sp: 1"));
         QCOMPARE(f->focusWidget(), f->RichEdit2);
@@ -570,7 +574,7 @@ private slots:
         QCOMPARE(dialoge->Meldungen.size(), 1);
         QCOMPARE(f->FileName(), ordner.filePath(QStringLiteral("Dokument")));
         QVERIFY(f->SpeichernUnterS());
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xText"));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xText\r"));
         QVERIFY(f->RichEdit1->document()->isModified());
         dialoge->OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
         item("MenuDateienVorlageOeffnen")->trigger();

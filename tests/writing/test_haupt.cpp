@@ -590,7 +590,8 @@ private slots:
         imVergleich = [&] { korrigiert = RichEdit::Text(vergleich->RichEdit1); };
         taste(Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(vergleichAnzeigen, 1);
-        QCOMPARE(korrigiert, QStringLiteral("ab c\rd"));
+        // Showing the correction window ends the handed-over text with one line break.
+        QCOMPARE(korrigiert, QStringLiteral("ab c\rd\r"));
         QCOMPARE(vergleich->FileName(), ordner.filePath(QStringLiteral("Dokument")));
         QCOMPARE(vergleich->OriFileName(), ordner.filePath(QStringLiteral("Original")));
         QVERIFY(RichEdit::Text(vergleich->RichEdit2).isEmpty());

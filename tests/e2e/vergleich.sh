@@ -1,0 +1,70 @@
+#!/bin/sh
+# End-to-end: the correction window opened from the writing window, a corrected text and a
+# template opened through its own file dialogs, F4 for the automatic error marks, the end dialog
+# cancelled, the marked text saved as ".KOR" and the saved file checked.
+# Usage: vergleich.sh <brevantolin>
+set -eu
+PROGRAMM=$1
+ARBEIT=$(mktemp -d)
+trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cd "$HOME"
+
+# Windows-1252 files as the program writes them: "ü" is \374, "ß" is \337.
+KORREKTUR="$ARBEIT/getippt.KOR"
+VORLAGE="$ARBEIT/vorlage.ORI"
+ZIEL="$ARBEIT/markiert.KOR"
+printf 'der Hund bellt\r\neine gr\374ne Kugel' > "$KORREKTUR"
+printf 'der gro\337e Hund bellt\r\neine gro\337e rote Kugel\r\n' > "$VORLAGE"
+
+fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Types a path into the focused file dialog and accepts it.
+dateiname() {
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+"$PROGRAMM" &
+PID=$!
+WID=$(fenster "Brevantolin V1.31")
+xdotool windowfocus --sync "$WID"
+# Text, template and protocol are all missing: the list of missing files comes first.
+xdotool key ctrl+k
+xdotool windowfocus --sync "$(fenster "Bitte noch folgende Dateinamen öffnen")"
+xdotool key Escape
+
+VWID=$(fenster "Vergleichen und auswerten")
+xdotool windowfocus --sync "$VWID"
+xdotool key ctrl+k
+xdotool windowfocus --sync "$(fenster "Korrektur-Datei öffnen")"
+dateiname "$KORREKTUR"
+xdotool windowfocus --sync "$(fenster "getippt.KOR - Vergleichen und auswerten")"
+xdotool key ctrl+o
+xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
+dateiname "$VORLAGE"
+
+VWID=$(fenster "getippt.KOR - Vergleichen und auswerten")
+xdotool windowfocus --sync "$VWID"
+xdotool key F4
+xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
+if [ -n "${VERGLEICH_BILD:-}" ]; then xwd -root -silent > "$VERGLEICH_BILD"; fi
+xdotool key Escape
+
+xdotool windowfocus --sync "$VWID"
+xdotool key ctrl+u
+xdotool windowfocus --sync "$(fenster "Korrektur-Datei speichern unter")"
+dateiname "$ZIEL"
+i=0
+while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+[ -s "$ZIEL" ] || { echo "FEHLER: keine Korrektur-Datei gespeichert"; exit 1; }
+
+printf 'der %%0<gro\337e>%%%%1%%Hund bellt\r\neine gr%%1%%\374ne %%0<rote>%%%%1%%Kugel\r\n' > "$ARBEIT/erwartet"
+if ! cmp -s "$ZIEL" "$ARBEIT/erwartet"; then
+  echo "FEHLER: gespeicherter Text weicht ab:"
+  od -c "$ZIEL"
+  exit 1
+fi
+echo "OK: Fehlermarken im gespeicherten Text"
