@@ -571,9 +571,14 @@ bool TVergleichForm::KorrekturSpeichern()
 {
     if (FSpeichernUnterS && !SpeichernUnterAbfragen())
         return false;
-    // RTF is written in the display font.
+    // RTF is written in the display font. A failed save is shown and reported; the text stays
+    // marked as changed.
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(FFileName, RichEdit::Text(RichEdit1), KorrekturSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    if (!OhneDateiFehler(this, [&] {
+            SaveTextFile(FFileName, RichEdit::Text(RichEdit1), KorrekturSpeicherFormat(DialogSpeichern.FilterIndex),
+                         &schrift);
+        }))
+        return false;
     RichEdit1->document()->setModified(false);
     FUi->MenuDateienSpeichern->setEnabled(false);
     return true;

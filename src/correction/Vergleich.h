@@ -90,7 +90,8 @@ public:
     // The save question: nullopt when the text is not modified and nothing was asked.
     std::optional<Antwort> AenderungenSpeichernAbfragen();
     // Saves the corrected text under FileName (asking for a name first while unnamed) in the
-    // format of the save dialog's filter index; true when it was written.
+    // format of the save dialog's filter index; true when it was written, a file error is
+    // shown and gives false.
     bool KorrekturSpeichern();
     // The save-as dialog; true when a name was chosen, which then becomes FileName.
     bool SpeichernUnterAbfragen();

@@ -89,6 +89,7 @@ public:
 
     // Asks whether to save a modified text (Yes, No, Cancel); nullopt when not modified.
     std::optional<Antwort> AenderungenSpeichernAbfragen();
+    // Saves the text (and its correction copy); a file error is shown and gives false.
     bool DateiSpeichern();
     bool DateiSpeichernUnter();
     void KorrekturDateiAbfragen();
