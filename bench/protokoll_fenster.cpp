@@ -48,8 +48,9 @@ qint64 Oeffnen(const QString& name)
     f.MenuProtokolldateiOeffnenClick(nullptr);
     // Until the window is idle again, then to the end of the list, as the user would.
     QCoreApplication::processEvents();
-    f.RichEdit2->setFocus();
-    QTest::keyClick(f.RichEdit2, Qt::Key_End, Qt::ControlModifier);
+    auto* liste = f.findChild<QWidget*>(QStringLiteral("RichEdit2"));
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
     f.grab();
     QCoreApplication::processEvents();
     return uhr.nsecsElapsed();
