@@ -526,16 +526,6 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 // ---- Files of the window ----------------------------------------------------------------
 
-quint8 KorrekturSpeicherFormat(int filterIndex)
-{
-    switch (filterIndex) {
-    case 1:
-    case 3: return tffAnsi;
-    case 2: return tffRtf;
-    default: return tffUnicode;
-    }
-}
-
 namespace {
 // Puts a loaded text into an editor in the default character format: the editor would
 // otherwise give the whole text the format at its caret (a highlight, say).

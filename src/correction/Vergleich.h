@@ -210,10 +210,6 @@ private:
 
 extern TVergleichForm* VergleichForm;
 
-// The text form of a file type of the corrected text's save dialog (1 ".KOR" and 3 text: ANSI,
-// 2 RTF, 4 Unicode text).
-quint8 KorrekturSpeicherFormat(int filterIndex);
-
 // TextDateiOeffnen of VergleichForm for the corrected text / the template.
 void KorrekturDateiOeffnen();
 void VorlagenDateiOeffnen();

@@ -606,19 +606,12 @@ bool TForm1::DateiSpeichern()
 {
     if (SpeichernUnterS && !DateiSpeichernUnter())
         return false;
-    const QString text = EditorText();
     // A failed save (the text or its correction copy) is shown and reported; the text stays
     // marked as changed, so closing keeps it and a later save writes both again.
     const bool gespeichert = OhneDateiFehler(this, [&] {
-        switch (DialogSpeichern.FilterIndex) {
-        case 1: {
-            const RtfSchrift schrift = AnzeigeRtfSchrift();
-            SaveTextFile(FFileName, text, tffRtf, &schrift);
-            break;
-        }
-        case 2: SaveTextFile(FFileName, text, tffAnsi); break;
-        default: SaveTextFile(FFileName, text, tffUnicode); break;
-        }
+        // RTF is written in the display font.
+        const RtfSchrift schrift = AnzeigeRtfSchrift();
+        SaveTextFile(FFileName, EditorText(), DokumentSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
         KorrekturDateiSpeichern();
     });
     if (!gespeichert)
