@@ -259,12 +259,7 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         const TEinstellungen& e = gelesen.Werte;
         FPasswort = IstPasswortHash(e.PasswortHash) ? e.PasswortHash : QString();
         SetFileName(e.FilePath + ResConst::Text(65162));
-        FUi->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
-        FUi->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
-        FUi->MenuEinstellungenSounds->setChecked(e.Sounds);
-        SetTabulator(e.Tabulator);
-        SetSek(1, e.Zeitintervall);
-        SetMaxEingabeNum(e.MaxEingabeNum);
+        OptionenSetzen(e);
         AuswertungswerteUebergeben(e);
         TSchrift schrift = AnzeigeSchrift();
         schrift.Name = e.FontName.isEmpty() ? QStringLiteral("Arial") : e.FontName;

@@ -210,6 +210,8 @@ private:
     void PasswortVerbinden();
     void HilfeVerbinden();
     void EinstellungenMenueZeigen(bool zeigen);
+    // The options of the Settings menu: check marks, Tab key, time and Enter limits.
+    void OptionenSetzen(const TEinstellungen& e);
     QString FProgrammDatei;
     QPointer<QWidget> FHistoryFenster;
 };
