@@ -2,6 +2,7 @@
 
 #include "ui_Vergleich.h"
 #include "correction/VergleichLayout.h"
+#include "correction/Vergleichzustand.h"
 
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
@@ -317,62 +318,64 @@ void TVergleichForm::MenuesAktualisieren()
     const int tag = TagVon(fokus);
     const TVergleichRichEdit* editor = EditorMitTag(tag);
     const QString text = editor ? RichEdit::Text(editor) : QString();
-    const bool korrektur = tag == 1;
-    const bool auswahl = editor && editor->textCursor().hasSelection();
-    const bool textDa = !text.isEmpty();
-    const bool text1Da = !LeerGetrimmt(RichEdit::Text(RichEdit1));
-    const bool text2Da = !LeerGetrimmt(RichEdit::Text(RichEdit2));
-    const bool ablageText = FZwischenablage && FZwischenablage->HatText();
+    VergleichEingaben e;
+    e.Korrektur = tag == 1;
+    e.HatAuswahl = editor && editor->textCursor().hasSelection();
+    e.HatText = !text.isEmpty();
+    e.HatZeichen = !LeerGetrimmt(text);
+    e.KorrekturDa = !LeerGetrimmt(RichEdit::Text(RichEdit1));
+    e.VorlageDa = !LeerGetrimmt(RichEdit::Text(RichEdit2));
+    e.ZwischenablageText = FZwischenablage && FZwischenablage->HatText();
+    e.KannRueckgaengig = RichEdit1->document()->isUndoAvailable();
+    e.Geaendert = RichEdit1->document()->isModified();
+    e.ProtokollVorhanden = ProtokollVorhanden();
+    e.SchonGesucht = FSchonGesuchtS;
+    e.SchonErsetzt = FSchonErsetztS;
+    const VergleichZustand z = VergleichZustandBerechnen(e);
 
-    u->MenuBearbeitenHervorhebungenEntfernen->setEnabled(textDa);
-    u->MenuBearbeitenFehlerMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);
-    u->MenuBearbeitenKommentarMarkenEntfernen->setEnabled(!LeerGetrimmt(text) && korrektur);
+    u->MenuBearbeitenHervorhebungenEntfernen->setEnabled(z.HervorhebungenEntfernen);
+    u->MenuBearbeitenFehlerMarkenEntfernen->setEnabled(z.MarkenEntfernen);
+    u->MenuBearbeitenKommentarMarkenEntfernen->setEnabled(z.MarkenEntfernen);
     for (QAction* a : {u->MenuHervorhebungSetzen, u->MenuHervorhebungEntfernen, u->RePopupHervorhebungSetzen,
                        u->RePopupHervorhebungEntfernen})
-        a->setEnabled(auswahl);
-    u->MenuBearbeitenLoeschen->setEnabled(auswahl && korrektur);
-    u->MenuBearbeitenEinfuegen->setEnabled(ablageText && korrektur);
-    u->RePopupEinfuegen->setEnabled(u->MenuBearbeitenEinfuegen->isEnabled());
-    u->MenuBearbeitenAusschneiden->setEnabled(auswahl && korrektur);
-    u->RePopupAusschneiden->setEnabled(u->MenuBearbeitenAusschneiden->isEnabled());
-    u->MenuBearbeitenKopieren->setEnabled(auswahl);
-    u->RePopupKopieren->setEnabled(auswahl);
-    u->MenuBearbeitenAllesMarkieren->setEnabled(textDa);
-    u->MenuBearbeitenRueckgaengig->setEnabled(korrektur && RichEdit1->document()->isUndoAvailable());
-    u->MenuBearbeitenSuchen->setEnabled(textDa);
-    u->MenuBearbeitenWeitersuchen->setEnabled(textDa && FSchonGesuchtS);
-    u->MenuBearbeitenErsetzen->setEnabled(korrektur && textDa);
-    u->MenuBearbeitenWeiterersetzen->setEnabled(korrektur && textDa && FSchonErsetztS);
-    u->MenuAktionSchreibProtokoll->setEnabled(ProtokollVorhanden());
-    u->MenuAktionAuswertungMitProtokoll->setEnabled(text1Da);
-    u->MenuAktionAuswertungOhneProtokoll->setEnabled(text1Da);
-    u->MenuDateienSpeichern->setEnabled(RichEdit1->document()->isModified());
-    u->MenuDateienDrucken->setEnabled(textDa);
-    const bool vergleichbar = text1Da && text2Da;
+        a->setEnabled(z.Hervorheben);
+    u->MenuBearbeitenLoeschen->setEnabled(z.Loeschen);
+    u->MenuBearbeitenEinfuegen->setEnabled(z.Einfuegen);
+    u->RePopupEinfuegen->setEnabled(z.Einfuegen);
+    u->MenuBearbeitenAusschneiden->setEnabled(z.Ausschneiden);
+    u->RePopupAusschneiden->setEnabled(z.Ausschneiden);
+    u->MenuBearbeitenKopieren->setEnabled(z.Kopieren);
+    u->RePopupKopieren->setEnabled(z.Kopieren);
+    u->MenuBearbeitenAllesMarkieren->setEnabled(z.AllesMarkieren);
+    u->MenuBearbeitenRueckgaengig->setEnabled(z.Rueckgaengig);
+    u->MenuBearbeitenSuchen->setEnabled(z.Suchen);
+    u->MenuBearbeitenWeitersuchen->setEnabled(z.Weitersuchen);
+    u->MenuBearbeitenErsetzen->setEnabled(z.Ersetzen);
+    u->MenuBearbeitenWeiterersetzen->setEnabled(z.Weiterersetzen);
+    u->MenuAktionSchreibProtokoll->setEnabled(z.SchreibProtokoll);
+    u->MenuAktionAuswertungMitProtokoll->setEnabled(z.Auswerten);
+    u->MenuAktionAuswertungOhneProtokoll->setEnabled(z.Auswerten);
+    u->MenuDateienSpeichern->setEnabled(z.Speichern);
+    u->MenuDateienDrucken->setEnabled(z.Drucken);
     for (QAction* a :
          {u->MenuAktionAutomStarten, u->MenuAktionAutomFortsetzen, u->MenuAktionNeuBeginnen, u->MenuAktionFortsetzen})
-        a->setEnabled(vergleichbar);
+        a->setEnabled(z.Vergleichen);
     for (QPushButton* b : {u->ButtonVerglBeg, u->ButtonVerglFort, u->ButtonAutoBeg, u->ButtonAutoFort})
-        b->setEnabled(vergleichbar);
-    u->MenuFensterKorrektur->setChecked(korrektur);
-    u->MenuFensterVorlage->setChecked(!korrektur);
+        b->setEnabled(z.Vergleichen);
+    u->MenuFensterKorrektur->setChecked(e.Korrektur);
+    u->MenuFensterVorlage->setChecked(!e.Korrektur);
     for (QAction* a : {u->MenuEinfuegenMarke1, u->MenuEinfuegenMarke2, u->MenuEinfuegenMarke3, u->MenuEinfuegenMarke0})
-        a->setEnabled(korrektur);
+        a->setEnabled(z.MarkeEinfuegen);
     StatusZeileAktualisieren();
 }
 
 void TVergleichForm::StatusZeileAktualisieren()
 {
     auto* u = FUi.get();
-    QString text;
-    if (LeerGetrimmt(RichEdit::Text(RichEdit1)))
-        text = Formatieren::Format(ResConst::VergleichTastenTexte[2], {KuerzelText(u->MenuDateienKorrekturOeffnen)});
-    else if (LeerGetrimmt(RichEdit::Text(RichEdit2)))
-        text = Formatieren::Format(ResConst::VergleichTastenTexte[1], {KuerzelText(u->MenuDateienVorlageOeffnen)});
-    else
-        text = Formatieren::Format(ResConst::VergleichTastenTexte[0],
-                                   {KuerzelText(u->MenuAktionFortsetzen), KuerzelText(u->MenuAktionNeuBeginnen)});
-    FStatusText->setText(text);
+    FStatusText->setText(
+        VergleichStatusText(!LeerGetrimmt(RichEdit::Text(RichEdit1)), !LeerGetrimmt(RichEdit::Text(RichEdit2)),
+                            KuerzelText(u->MenuDateienKorrekturOeffnen), KuerzelText(u->MenuDateienVorlageOeffnen),
+                            KuerzelText(u->MenuAktionFortsetzen), KuerzelText(u->MenuAktionNeuBeginnen)));
 }
 
 void TVergleichForm::RichEdit1SelectionChange()
