@@ -546,12 +546,12 @@ quint8 KorrekturSpeicherFormat(int filterIndex)
 
 namespace {
 
-// Puts a loaded text into an editor in the default character format: the editor would
-// otherwise give the whole text the format at its caret (a highlight, say).
-void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text)
+// Puts a loaded text into an editor in the window's default character attributes: the editor
+// would otherwise give the whole text the format at its caret (a highlight, say).
+void MitStandardFormatLaden(const TVergleichForm* f, TVergleichRichEdit* editor, const QString& text)
 {
     QTextCursor c = editor->textCursor();
-    c.setCharFormat(QTextCharFormat());
+    c.setCharFormat(f->StandardAttribute());
     editor->setTextCursor(c);
     RichEdit::TextSetzen(editor, text);
 }
@@ -622,7 +622,7 @@ void KorrekturDateiOeffnen()
     QString text;
     LoadTextFile(*pfad, text);
     f->SetFileName(*pfad);
-    MitStandardFormatLaden(f->RichEdit1, text);
+    MitStandardFormatLaden(f, f->RichEdit1, text);
     f->TextBereinigen(1);
     // Loaded is unchanged, whatever the normalisation did.
     f->RichEdit1->document()->setModified(false);
@@ -643,7 +643,7 @@ void VorlagenDateiOeffnen()
     QString text;
     LoadTextFile(*pfad, text);
     f->SetOriFileName(*pfad);
-    MitStandardFormatLaden(f->RichEdit2, text);
+    MitStandardFormatLaden(f, f->RichEdit2, text);
     f->TextBereinigen(2);
     if (f->VergleichFocusSetzenS)
         f->RichEdit2->setFocus();
