@@ -1,9 +1,9 @@
 #include "Fensterhilfen.h"
 
+#include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -99,18 +99,18 @@ int ShellExecuteFile(QWidget*, const QString& fileName, const QString& params, c
     const QUrl url(fileName);
     const QString schema = url.scheme().toLower();
     if (schema == QStringLiteral("http") || schema == QStringLiteral("https") || schema == QStringLiteral("mailto"))
-        return QDesktopServices::openUrl(url) ? 42 : 31;
+        return Plattform::Desktop().LinkOeffnen(url) ? 42 : 31;
     const QFileInfo info(fileName);
     if (!info.exists())
         return 2;
     if (info.isFile() && info.isExecutable()) {
         // An argument list, never a command line for a shell.
         const QStringList argumente = QProcess::splitCommand(params);
-        const bool ok =
-            QProcess::startDetached(info.absoluteFilePath(), argumente, dir.isEmpty() ? info.absolutePath() : dir);
+        const bool ok = Plattform::Desktop().ProgrammStarten(info.absoluteFilePath(), argumente,
+                                                             dir.isEmpty() ? info.absolutePath() : dir);
         return ok ? 42 : 31;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? 42 : 31;
+    return Plattform::Desktop().LinkOeffnen(QUrl::fromLocalFile(info.absoluteFilePath())) ? 42 : 31;
 }
 
 bool StandardTonAusgeben()

@@ -45,6 +45,10 @@ TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung
         connect(d, &TSuchDialog::Suchen, this,
                 [this, d] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogSuchenFind(d); }); });
         connect(d, &TSuchDialog::Geschlossen, this, [this] {
+            // The noted control gets the focus back, and with it its window the activation,
+            // so keys go there again whether or not a window manager hands it back.
+            if (FA.Fenster->isVisible())
+                FA.Fenster->activateWindow();
             if (FA.Zurueck)
                 FA.Zurueck();
         });

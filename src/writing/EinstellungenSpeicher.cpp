@@ -157,17 +157,3 @@ bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& wert
     neu.setAutoRemove(false);
     return true;
 }
-
-TEinstellungen EinstellungenZurueckgesetzt(const TEinstellungen& werte)
-{
-    const TEinstellungen standard;
-    TEinstellungen e = werte;
-    e.Korrektur = standard.Korrektur;
-    e.PwSicherung = standard.PwSicherung;
-    e.Sounds = standard.Sounds;
-    e.Tabulator = standard.Tabulator;
-    e.Zeitintervall = standard.Zeitintervall;
-    e.MaxEingabeNum = standard.MaxEingabeNum;
-    e.BlockMaxEingabeNum = standard.BlockMaxEingabeNum;
-    return e;
-}

@@ -24,9 +24,5 @@ EinstellungenGelesen EinstellungenLesen(const QString& dateiPfad);
 // could not be written.
 bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte);
 
-// The reset command: the options back to their defaults. The password, font, colour, last
-// document folder and evaluation values stay.
-TEinstellungen EinstellungenZurueckgesetzt(const TEinstellungen& werte);
-
 // The message for a stored value of the wrong type.
 QString FalscherDatentypMeldung(const QString& wertName);

@@ -6,7 +6,6 @@
 #include "correction/Marken.h"
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
-#include "platform/DateiFehler.h"
 #include "platform/RichEdit.h"
 #include "platform/Uhr.h"
 #include "platform/ZahlEingabe.h"
@@ -132,8 +131,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         {ui->MenuEinstellungenEingabetaste, &TForm1::MenuEinstellungenEingabetasteClick},
     };
     for (const auto& [aktion, methode] : befehle)
-        connect(aktion, &QAction::triggered, this,
-                [this, m = methode] { Befehl::Ausfuehren(this, [&] { (this->*m)(); }); });
+        BefehlVerbinden(aktion, methode);
     SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.
@@ -144,6 +142,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     // Shortcuts work whatever menu is hidden and come before the editor's own keys.
     MenueKuerzelVorrangGeben(this);
 
+    EinstellungenVerbinden();
+    PasswortVerbinden();
+    HilfeVerbinden();
+
     ScreenReader().Load();
     // The application title lives in the captions only: a display name would make Qt append
     // it to the caption of every other window on X11.
@@ -152,6 +154,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     new THintergrundForm(this, 125, 10);
     HintergrundForm->SetHintergrundNr(1);
     TAnzeige::Instanz().FarbeSetzen(HintergrundForm->HintergrundFarbe());
+}
+
+void TForm1::BefehlVerbinden(QAction* aktion, void (TForm1::*befehl)())
+{
+    connect(aktion, &QAction::triggered, this,
+            [this, befehl] { Befehl::Ausfuehren(this, [&] { (this->*befehl)(); }); });
 }
 
 TForm1::~TForm1()
@@ -285,10 +293,12 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     e.FontColor = schrift.Farbe;
     e.FontCharSet = schrift.Zeichensatz;
     e.FontStyle = schrift.Stil();
+    // A settings file that cannot be written is reported, but stops neither a run nor closing.
     const QString datei = EinstellungenDateiPfad();
     if (!EinstellungenSchreiben(datei, e))
-        throw DateiFehler(
-            Formatieren::Format(QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden."), {datei}), datei);
+        Plattform::Dialoge().Meldung(
+            this, Formatieren::Format(QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden."), {datei}),
+            MeldungsArt::Fehler);
 }
 
 void TForm1::SetTabulator(bool wert)
@@ -824,7 +834,8 @@ void TForm1::AuswertungswerteHolen(TEinstellungen& e) const
 
 void TForm1::MenuAktionVergleichenClick()
 {
-    // Password protection comes with its own dialogs; until then it counts as off.
+    if (ui->MenuEinstellungenPasswortsicherung->isChecked() && !PasswortAbfragen(false))
+        return;
     TextKorrigieren();
 }
 

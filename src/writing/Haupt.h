@@ -66,6 +66,14 @@ public:
     QString Passwort() const { return FPasswort; }
     bool PasswortSchonAbgefragtS() const { return FPasswortSchonAbgefragtS; }
     void SetPasswortSchonAbgefragtS(bool wert) { FPasswortSchonAbgefragtS = wert; }
+    // Asks for the password (or the old one before a change); true when it was right.
+    bool PasswortAbfragen(bool altesPasswortS);
+    // Asks for a new password and keeps it; true when it was changed.
+    bool PasswortAendern();
+
+    // The program file; the updater and the change history are looked up in its folder.
+    QString ProgrammDatei() const { return FProgrammDatei; }
+    void SetProgrammDatei(const QString& pfad) { FProgrammDatei = pfad; }
 
     // Index of the display colour in the background-colour dialog; setting it applies colour
     // and font to this window.
@@ -132,6 +140,18 @@ public slots:
     void MenuEinstellungenTabulatorClick();
     void MenuEinstellungenZeitClick();
     void MenuEinstellungenEingabetasteClick();
+    void MenuEinstellungenClick();
+    void MenuEinstellungenPasswortClick();
+    void MenuEinstellungenPasswortsicherungClick();
+    void MenuEinstellungenzuruecksetzenClick();
+    void EinstellungenZuruecksetzen();
+    void MenuHilfeClick();
+    void MenuHilfeInfoClick();
+    void MenuHilfeHomepageClick();
+    void MenuHilfeUpdateClick();
+    void MenuHilfeHistoryClick();
+    void MenuHilfeMailClick();
+    void MenuHilfeSpendenClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -180,6 +200,16 @@ private:
     bool FErsteAnzeige = true;
     TZwischenablageText* FZwischenablage = nullptr;
     QPointer<QWidget> MerkActiveControl;
+
+    // Runs the command behind the one error wrapper whenever the item is chosen.
+    void BefehlVerbinden(QAction* aktion, void (TForm1::*befehl)());
+    // Settings, password and help menu, each wired up by its own file.
+    void EinstellungenVerbinden();
+    void PasswortVerbinden();
+    void HilfeVerbinden();
+    void EinstellungenMenueZeigen(bool zeigen);
+    QString FProgrammDatei;
+    QPointer<QWidget> FHistoryFenster;
 };
 
 extern TForm1* Form1;

@@ -1,6 +1,35 @@
-// The writing window's settings: the stored file and the commands of the Settings menu that
-// work on it.
+// The writing window's settings: the stored file and the reset command.
+#include "platform/Befehl.h"
+#include "protocol/Protokoll.h"
+#include "shared/ResConst.h"
+#include "ui_Haupt.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Haupt.h"
 
+void TForm1::EinstellungenVerbinden()
+{
+    BefehlVerbinden(ui->MenuEinstellungenzuruecksetzen, &TForm1::MenuEinstellungenzuruecksetzenClick);
+}
+
 TEinstellungen TForm1::GespeicherteEinstellungen() const { return EinstellungenLesen(EinstellungenDateiPfad()).Werte; }
+
+void TForm1::MenuEinstellungenzuruecksetzenClick()
+{
+    if (Plattform::Dialoge().Frage(this, ResConst::Text(65159)) == Antwort::Ja)
+        EinstellungenZuruecksetzen();
+}
+
+void TForm1::EinstellungenZuruecksetzen()
+{
+    // Password, display font and colour, the last folder and the evaluation values stay.
+    const TEinstellungen standard;
+    ui->MenuEinstellungenKorrektur->setChecked(standard.Korrektur);
+    ui->MenuEinstellungenPasswortsicherung->setChecked(standard.PwSicherung);
+    ui->MenuEinstellungenSounds->setChecked(standard.Sounds);
+    SetTabulator(standard.Tabulator);
+    SetSek(1, standard.Zeitintervall);
+    SetMaxEingabeNum(standard.MaxEingabeNum);
+    if (ProtokollForm)
+        ProtokollForm->SetBlockMaxEingabeNum(standard.BlockMaxEingabeNum);
+    EinstellungenLadenSpeichern(false);
+}

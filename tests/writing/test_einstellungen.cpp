@@ -202,31 +202,6 @@ private slots:
         QDir(pfad()).removeRecursively();
     }
 
-    void zuruecksetzen()
-    {
-        const TEinstellungen alt = andereWerte();
-        const TEinstellungen neu = EinstellungenZurueckgesetzt(alt);
-        const TEinstellungen standard;
-        // The options go back to their defaults ...
-        QCOMPARE(neu.Korrektur, true);
-        QCOMPARE(neu.PwSicherung, false);
-        QCOMPARE(neu.Sounds, true);
-        QCOMPARE(neu.Tabulator, true);
-        QCOMPARE(neu.Zeitintervall, 0);
-        QCOMPARE(neu.MaxEingabeNum, 0);
-        QCOMPARE(neu.BlockMaxEingabeNum, 10);
-        // ... the password, display, folder and evaluation values stay.
-        TEinstellungen rest = neu;
-        rest.Korrektur = alt.Korrektur;
-        rest.PwSicherung = alt.PwSicherung;
-        rest.Sounds = alt.Sounds;
-        rest.Tabulator = alt.Tabulator;
-        rest.Zeitintervall = alt.Zeitintervall;
-        rest.MaxEingabeNum = alt.MaxEingabeNum;
-        rest.BlockMaxEingabeNum = alt.BlockMaxEingabeNum;
-        QCOMPARE(rest, alt);
-    }
-
     // --- the password hash ---
 
     void passwortVergleich_data()

@@ -1,0 +1,103 @@
+// The writing window's password protection: the gate in front of the Settings menu, the
+// change and protection commands. The correction command asks through PasswortAbfragen too.
+#include "platform/Befehl.h"
+#include "shared/Formatieren.h"
+#include "shared/ResConst.h"
+#include "ui_Haupt.h"
+#include "writing/Haupt.h"
+#include "writing/PasswortHash.h"
+#include "writing/PwAbfragen.h"
+#include "writing/PwAendern.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+void TForm1::PasswortVerbinden()
+{
+    BefehlVerbinden(ui->MenuEinstellungenPasswort, &TForm1::MenuEinstellungenPasswortClick);
+    BefehlVerbinden(ui->MenuEinstellungenPasswortsicherung, &TForm1::MenuEinstellungenPasswortsicherungClick);
+    connect(ui->MenuEinstellungen, &QMenu::aboutToShow, this, [this] { MenuEinstellungenClick(); });
+    // A pass is good for the one opening the program itself makes right after the password:
+    // whatever happens to that opening, the next one asks again.
+    connect(ui->MenuEinstellungen, &QMenu::aboutToHide, this, [this] { FPasswortSchonAbgefragtS = false; });
+}
+
+bool TForm1::PasswortAbfragen(bool altesPasswortS)
+{
+    TPasswortAbfragenForm dialog(this);
+    dialog.SetAltesPasswortS(altesPasswortS);
+    if (Plattform::Dialoge().Modal(dialog) != QDialog::Accepted)
+        return false;
+    if (PasswortPruefen(dialog.Eingabe(), FPasswort))
+        return true;
+    Plattform::Dialoge().Meldung(this, ResConst::Text(65166));
+    return false;
+}
+
+bool TForm1::PasswortAendern()
+{
+    TPasswortAendernForm dialog(this);
+    if (Plattform::Dialoge().Modal(dialog) != QDialog::Accepted)
+        return false;
+    // Only the hash is kept, never the password itself.
+    FPasswort = PasswortHashen(PasswortTrimmen(dialog.Eingabe()));
+    Plattform::Dialoge().Meldung(this, ResConst::Text(65167));
+    return true;
+}
+
+void TForm1::MenuEinstellungenClick()
+{
+    if (!ui->MenuEinstellungenPasswortsicherung->isChecked())
+        return;
+    if (FPasswortSchonAbgefragtS) {
+        FPasswortSchonAbgefragtS = false;
+        return;
+    }
+    // A menu cannot be kept from dropping down: it drops down empty, closes, and only after
+    // the right password does the program open it again with its items.
+    EinstellungenMenueZeigen(false);
+    QTimer::singleShot(0, this, [this] {
+        ui->MenuEinstellungen->close();
+        Befehl::Ausfuehren(this, [this] {
+            const bool akzeptiert = PasswortAbfragen(false);
+            EinstellungenMenueZeigen(akzeptiert);
+            if (!akzeptiert)
+                return;
+            FPasswortSchonAbgefragtS = true;
+            menuBar()->setActiveAction(ui->MenuEinstellungen->menuAction());
+            if (!ui->MenuEinstellungen->isVisible())
+                FPasswortSchonAbgefragtS = false;
+        });
+    });
+}
+
+void TForm1::EinstellungenMenueZeigen(bool zeigen)
+{
+    for (QAction* a : ui->MenuEinstellungen->actions())
+        a->setVisible(zeigen);
+}
+
+void TForm1::MenuEinstellungenPasswortClick()
+{
+    // With protection on the user has just passed the gate; without a password there is
+    // nothing to ask.
+    if (!ui->MenuEinstellungenPasswortsicherung->isChecked() && !FPasswort.isEmpty() && !PasswortAbfragen(true))
+        return;
+    PasswortAendern();
+}
+
+void TForm1::MenuEinstellungenPasswortsicherungClick()
+{
+    // The item has already turned its check mark over.
+    if (!ui->MenuEinstellungenPasswortsicherung->isChecked())
+        return; // switched off, without a question
+    if (FPasswort.isEmpty()) {
+        ui->MenuEinstellungenPasswortsicherung->setChecked(false);
+        Plattform::Dialoge().Meldung(
+            this, Formatieren::Format(ResConst::Text(65161),
+                                      {ui->MenuEinstellungen->title(), ui->MenuEinstellungenPasswort->text()}));
+        return;
+    }
+    if (Plattform::Dialoge().Frage(this, ResConst::Text(65160)) == Antwort::Nein)
+        ui->MenuEinstellungenPasswortsicherung->setChecked(false);
+}

@@ -1,0 +1,362 @@
+// Password protection of the writing window, offscreen with scripted dialogs: the gate in
+// front of the Settings menu, the correction command, changing the password and switching
+// the protection; and the two password dialogs themselves.
+#include "FensterTesthilfe.h"
+#include "writing/EinstellungenSpeicher.h"
+#include "writing/PasswortHash.h"
+#include "writing/PwAbfragen.h"
+#include "writing/PwAendern.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const QString Ungueltig = QStringLiteral("Das eingegebene Passwort ist ungültig!");
+const QString Geaendert = QStringLiteral("Das Passwort wurde geändert!");
+const QString Ungleich = QStringLiteral("Das Passwort wurde ungleich eingetippt!");
+const QString Eingeben = QStringLiteral("Passwort eingeben");
+const QString AltesEingeben = QStringLiteral("Altes Passwort eingeben");
+const QString Aendern = QStringLiteral("Passwort ändern");
+
+template <typename T> T* Kind(QDialog& d, const char* name) { return d.findChild<T*>(QString::fromLatin1(name)); }
+
+// One scripted dialog: the prompt gets its entry ("<Abbrechen>" cancels), the change dialog
+// "first|second"; OK is clicked when it is enabled, else the dialog is cancelled. A change
+// dialog that stays open after OK (unequal entries) is then cancelled.
+int DialogBedienen(QDialog& d, const QString& eingabe)
+{
+    auto* ok = Kind<QPushButton>(d, "ButtonOk");
+    auto* abbrechen = Kind<QPushButton>(d, "ButtonAbbrechen");
+    if (auto* edit = Kind<QLineEdit>(d, "Edit")) {
+        if (eingabe != QLatin1String("<Abbrechen>"))
+            edit->setText(eingabe);
+    } else {
+        Kind<QLineEdit>(d, "Edit1")->setText(eingabe.section(QLatin1Char('|'), 0, 0));
+        Kind<QLineEdit>(d, "Edit2")->setText(eingabe.section(QLatin1Char('|'), 1));
+    }
+    if (ok->isEnabled() && eingabe != QLatin1String("<Abbrechen>"))
+        ok->click();
+    if (d.result() != QDialog::Accepted)
+        abbrechen->click();
+    return d.result();
+}
+} // namespace
+
+class TestPasswort : public QObject {
+    Q_OBJECT
+    FensterTesthilfe t;
+
+    void einstellungenOeffnen()
+    {
+        t.Fenster->menuBar()->setActiveAction(t.Menue("MenuEinstellungen")->menuAction());
+        // The gate closes the empty menu and asks after the opening has returned.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    void einstellungenSchliessen()
+    {
+        t.Menue("MenuEinstellungen")->hide();
+        t.Fenster->menuBar()->setActiveAction(nullptr);
+    }
+    bool alleEinstellungenSichtbar() const
+    {
+        for (QAction* a : t.Menue("MenuEinstellungen")->actions())
+            if (!a->isVisible())
+                return false;
+        return true;
+    }
+    bool keineEinstellungSichtbar() const
+    {
+        for (QAction* a : t.Menue("MenuEinstellungen")->actions())
+            if (a->isVisible())
+                return false;
+        return true;
+    }
+
+private slots:
+    void initTestCase() { TexteUndDatumsNamenVorbereiten(); }
+    void init() { t.Vorbereiten(); }
+    void cleanup() { t.Aufraeumen(); }
+
+    void faelle_data()
+    {
+        QTest::addColumn<QString>("passwort");     // stored before the start; empty = none
+        QTest::addColumn<bool>("schutz");          // protection stored before the start
+        QTest::addColumn<QStringList>("schritte"); // menue, zu, korrektur, aendern, schutz
+        QTest::addColumn<QStringList>("eingaben"); // dialog entries; "!Ja"/"!Nein" answer a question
+        QTest::addColumn<QStringList>("titel");    // the dialogs shown, by caption
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("menue");     // 1 open with all items, 0 closed with none, -1 untouched
+        QTest::addColumn<int>("vergleich"); // times the correction window was shown
+        QTest::addColumn<bool>("schutzNachher");
+        QTest::addColumn<QString>("gilt"); // the password now; empty = none
+        QTest::addColumn<QString>("giltNicht");
+
+        const QStringList keine;
+        QTest::newRow("Schutz, richtiges Passwort oeffnet das Menue wieder")
+            << "geheim" << true << QStringList{"menue"} << QStringList{"geheim"} << QStringList{Eingeben} << keine << 1
+            << 0 << true << "geheim"
+            << "Geheim";
+        QTest::newRow("Schutz, falsches Passwort: keine Eintraege")
+            << "geheim" << true << QStringList{"menue"} << QStringList{"Geheim"} << QStringList{Eingeben}
+            << QStringList{Ungueltig} << 0 << 0 << true << "geheim"
+            << "";
+        QTest::newRow("falsch, beim naechsten Oeffnen wieder gefragt, richtig")
+            << "geheim" << true << QStringList{"menue", "menue"} << QStringList{"x", "geheim"}
+            << QStringList{Eingeben, Eingeben} << QStringList{Ungueltig} << 1 << 0 << true << "geheim"
+            << "";
+        QTest::newRow("richtig, das naechste Oeffnen fragt wieder")
+            << "geheim" << true << QStringList{"menue", "zu", "menue"} << QStringList{"geheim", "falsch"}
+            << QStringList{Eingeben, Eingeben} << QStringList{Ungueltig} << 0 << 0 << true << "geheim"
+            << "";
+        QTest::newRow("Abfrage abgebrochen: keine Eintraege, keine Meldung")
+            << "geheim" << true << QStringList{"menue"} << QStringList{"<Abbrechen>"} << QStringList{Eingeben} << keine
+            << 0 << 0 << true << "geheim"
+            << "";
+        QTest::newRow("Schutz ohne Passwort nimmt nichts an")
+            << "" << true << QStringList{"menue", "menue"} << QStringList{"", " "} << QStringList{Eingeben, Eingeben}
+            << QStringList{Ungueltig} << 0 << 0 << true << ""
+            << "";
+        QTest::newRow("Korrektur ohne Passwort verweigert")
+            << "geheim" << true << QStringList{"korrektur"} << QStringList{"falsch"} << QStringList{Eingeben}
+            << QStringList{Ungueltig} << -1 << 0 << true << "geheim"
+            << "";
+        QTest::newRow("Korrektur mit Passwort") << "geheim" << true << QStringList{"korrektur"} << QStringList{"geheim"}
+                                                << QStringList{Eingeben} << keine << -1 << 1 << true << "geheim"
+                                                << "";
+        QTest::newRow("Korrektur ohne Schutz fragt nicht")
+            << "geheim" << false << QStringList{"korrektur"} << keine << keine << keine << -1 << 1 << false << "geheim"
+            << "";
+        QTest::newRow("neues Passwort mit Blanks wird getrimmt")
+            << "" << false << QStringList{"aendern"} << QStringList{" neu | neu "} << QStringList{Aendern}
+            << QStringList{Geaendert} << -1 << 0 << false << "neu"
+            << " neu ";
+        QTest::newRow("Eingaben nur im Blank hinten verschieden")
+            << "" << false << QStringList{"aendern"} << QStringList{"neu|neu "} << QStringList{Aendern}
+            << QStringList{Ungleich} << -1 << 0 << false << ""
+            << "";
+        QTest::newRow("Aendern ohne Schutz fragt das alte Passwort")
+            << "alt" << false << QStringList{"aendern"} << QStringList{"alt", "neu|neu"}
+            << QStringList{AltesEingeben, Aendern} << QStringList{Geaendert} << -1 << 0 << false << "neu"
+            << "alt";
+        QTest::newRow("altes Passwort falsch: nichts geaendert")
+            << "alt" << false << QStringList{"aendern"} << QStringList{"Alt"} << QStringList{AltesEingeben}
+            << QStringList{Ungueltig} << -1 << 0 << false << "alt"
+            << "";
+        QTest::newRow("Aendern abgebrochen behaelt das alte")
+            << "alt" << false << QStringList{"aendern"} << QStringList{"alt", "<Abbrechen>"}
+            << QStringList{AltesEingeben, Aendern} << keine << -1 << 0 << false << "alt"
+            << "";
+        QTest::newRow("Aendern bei Schutz fragt nicht nach dem alten")
+            << "alt" << true << QStringList{"aendern"} << QStringList{"neu|neu"} << QStringList{Aendern}
+            << QStringList{Geaendert} << -1 << 0 << true << "neu"
+            << "alt";
+        QTest::newRow("Schutz ein ohne Passwort")
+            << "" << false << QStringList{"schutz"} << keine << keine
+            << QStringList{QStringLiteral("Es wurde noch kein Passwort vergeben. Bitte ändern Sie das Passwort im "
+                                          "Menü \"&Einstellungen\" unter \"Pass&wort ändern...\"!")}
+            << -1 << 0 << false << ""
+            << "";
+        QTest::newRow("Schutz ein, Ja") << "alt" << false << QStringList{"schutz"} << QStringList{"!Ja"} << keine
+                                        << keine << -1 << 0 << true << "alt"
+                                        << "";
+        QTest::newRow("Schutz ein, Nein") << "alt" << false << QStringList{"schutz"} << QStringList{"!Nein"} << keine
+                                          << keine << -1 << 0 << false << "alt"
+                                          << "";
+        QTest::newRow("Schutz aus ohne Frage")
+            << "alt" << true << QStringList{"schutz"} << keine << keine << keine << -1 << 0 << false << "alt"
+            << "";
+    }
+
+    void faelle()
+    {
+        QFETCH(QString, passwort);
+        QFETCH(bool, schutz);
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, eingaben);
+        QFETCH(int, menue);
+        QFETCH(int, vergleich);
+
+        TEinstellungen e;
+        e.PasswortHash = passwort.isEmpty() ? QString() : PasswortHashen(passwort, 1000);
+        e.PwSicherung = schutz;
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), e));
+        for (const QString& eingabe : eingaben) {
+            if (eingabe.startsWith(QLatin1Char('!')))
+                t.Dialoge->Antworten.enqueue(eingabe == QLatin1String("!Ja") ? Antwort::Ja : Antwort::Nein);
+            else
+                t.Dialoge->ModalSchritte.enqueue([eingabe](QDialog& d) { return DialogBedienen(d, eingabe); });
+        }
+        t.Starten();
+        QCOMPARE(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), schutz);
+
+        for (const QString& schritt : schritte) {
+            if (schritt == QLatin1String("menue"))
+                einstellungenOeffnen();
+            else if (schritt == QLatin1String("zu"))
+                einstellungenSchliessen();
+            else if (schritt == QLatin1String("korrektur"))
+                t.Aktion("MenuAktionVergleichen")->trigger();
+            else if (schritt == QLatin1String("aendern"))
+                t.Aktion("MenuEinstellungenPasswort")->trigger();
+            else if (schritt == QLatin1String("schutz"))
+                t.Aktion("MenuEinstellungenPasswortsicherung")->trigger();
+        }
+        QCoreApplication::processEvents(); // the correction window closes itself
+
+        // The password dialogs among the dialogs shown (the correction may show its own).
+        QStringList titel = t.Dialoge->ModalTitel;
+        titel.removeIf([](const QString& s) { return s != Eingeben && s != AltesEingeben && s != Aendern; });
+        QTEST(titel, "titel");
+        QTEST(t.Dialoge->Meldungen, "meldungen");
+        QVERIFY(t.Dialoge->ModalSchritte.isEmpty());
+        QVERIFY(t.Dialoge->Antworten.isEmpty());
+        if (menue >= 0) {
+            QCOMPARE(t.Menue("MenuEinstellungen")->isVisible(), menue == 1);
+            QVERIFY(menue == 1 ? alleEinstellungenSichtbar() : keineEinstellungSichtbar());
+        }
+        QCOMPARE(t.VergleichAnzeigen, vergleich);
+        QTEST(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), "schutzNachher");
+
+        QFETCH(QString, gilt);
+        QFETCH(QString, giltNicht);
+        if (gilt.isEmpty())
+            QVERIFY(t.Fenster->Passwort().isEmpty());
+        else
+            QVERIFY(PasswortPruefen(gilt, t.Fenster->Passwort()));
+        if (!giltNicht.isEmpty())
+            QVERIFY(!PasswortPruefen(giltNicht, t.Fenster->Passwort()));
+        einstellungenSchliessen();
+    }
+
+    void wiedergeoeffnetesMenueLaesstGenauEinmalDurch()
+    {
+        TEinstellungen e;
+        e.PasswortHash = PasswortHashen(QStringLiteral("geheim"), 1000);
+        e.PwSicherung = true;
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), e));
+        t.Dialoge->ModalSchritte.enqueue([](QDialog& d) { return DialogBedienen(d, QStringLiteral("geheim")); });
+        t.Starten();
+        einstellungenOeffnen();
+        QVERIFY(t.Menue("MenuEinstellungen")->isVisible());
+        QVERIFY(!t.Fenster->PasswortSchonAbgefragtS()); // the reopening used the pass up
+        // A pass that no opening used is gone once the menu closes.
+        t.Fenster->SetPasswortSchonAbgefragtS(true);
+        einstellungenSchliessen();
+        QVERIFY(!t.Fenster->PasswortSchonAbgefragtS());
+    }
+
+    void gespeichertWirdNurDerHash()
+    {
+        t.Dialoge->ModalSchritte.enqueue([](QDialog& d) { return DialogBedienen(d, QStringLiteral("Geheim|Geheim")); });
+        t.Starten();
+        t.Aktion("MenuEinstellungenPasswort")->trigger();
+        t.Beenden(true);
+        QFile f(EinstellungenDateiPfad());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(!inhalt.contains("Geheim"));
+        // Nor the old scrambled form.
+        QByteArray verschluesselt;
+        for (const char c : QByteArray("Geheim"))
+            verschluesselt += char((quint8(c) + 0x2F + 0xC3) & 0xFF);
+        QVERIFY(!inhalt.contains(verschluesselt));
+        const QString gespeichert = EinstellungenLesen(EinstellungenDateiPfad()).Werte.PasswortHash;
+        QVERIFY(gespeichert.startsWith(QStringLiteral("pbkdf2-sha256:")));
+        QVERIFY(PasswortPruefen(QStringLiteral("Geheim"), gespeichert));
+    }
+
+    void abfrageDialog_data()
+    {
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Passwort") << false << Eingeben << "Geben Sie das Passwort ein"
+                                  << "&Passwort:";
+        QTest::newRow("altes Passwort") << true << AltesEingeben << "Geben Sie das alte Passwort ein"
+                                        << "Altes &Passwort:";
+    }
+
+    void abfrageDialog()
+    {
+        QFETCH(bool, alt);
+        TPasswortAbfragenForm d(nullptr);
+        d.SetAltesPasswortS(alt);
+        QTEST(d.windowTitle(), "titel");
+        QTEST(Kind<QLabel>(d, "LabelTitel")->text(), "zeile");
+        QTEST(Kind<QLabel>(d, "LabelEdit")->text(), "label");
+        auto* edit = Kind<QLineEdit>(d, "Edit");
+        auto* ok = Kind<QPushButton>(d, "ButtonOk");
+        QCOMPARE(ok->text(), QStringLiteral("O&K"));
+        QCOMPARE(Kind<QPushButton>(d, "ButtonAbbrechen")->text(), QStringLiteral("&Abbrechen"));
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QCOMPARE(edit->maxLength(), 255);
+        QVERIFY(!ok->isEnabled());
+        edit->setText(QStringLiteral(" ")); // a blank counts
+        QVERIFY(ok->isEnabled());
+        edit->clear();
+        QVERIFY(!ok->isEnabled());
+
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // Title centred on top, the edit after its label, two buttons with three equal gaps.
+        const int breite = d.width();
+        auto* titel = Kind<QLabel>(d, "LabelTitel");
+        QCOMPARE(titel->y(), 10);
+        QVERIFY(qAbs(titel->x() + titel->width() / 2 - breite / 2) <= 1);
+        QCOMPARE(edit->x(), Kind<QLabel>(d, "LabelEdit")->geometry().right() + 1 + 5);
+        QCOMPARE(edit->geometry().right() + 1, breite - 10);
+        auto* abbrechen = Kind<QPushButton>(d, "ButtonAbbrechen");
+        QCOMPARE(ok->width(), 125);
+        QCOMPARE(abbrechen->x() - ok->geometry().right() - 1, ok->x());
+        QCOMPARE(d.height(), ok->geometry().bottom() + 1 + 10);
+    }
+
+    void aendernDialog()
+    {
+        TPasswortAendernForm d(nullptr);
+        QCOMPARE(d.windowTitle(), Aendern);
+        QCOMPARE(Kind<QLabel>(d, "LabelTitel")->text(), QStringLiteral("Geben Sie das neue Passwort ein"));
+        QCOMPARE(Kind<QLabel>(d, "LabelEdit1")->text(), QStringLiteral("&Neues Passwort:"));
+        QCOMPARE(Kind<QLabel>(d, "LabelEdit2")->text(), QStringLiteral("Passwort &wiederholen:"));
+        auto* edit1 = Kind<QLineEdit>(d, "Edit1");
+        auto* edit2 = Kind<QLineEdit>(d, "Edit2");
+        auto* ok = Kind<QPushButton>(d, "ButtonOk");
+        QVERIFY(!ok->isEnabled());
+        // OK needs both entries to hold more than blanks and control characters.
+        edit1->setText(QStringLiteral("a"));
+        QVERIFY(!ok->isEnabled());
+        edit2->setText(QStringLiteral(" \t"));
+        QVERIFY(!ok->isEnabled());
+        edit2->setText(QStringLiteral(" b"));
+        QVERIFY(ok->isEnabled());
+
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // Both edits start in one column, after the wider label.
+        QCOMPARE(edit1->x(), edit2->x());
+        QVERIFY(edit1->x() > Kind<QLabel>(d, "LabelEdit1")->geometry().right());
+        QVERIFY(edit2->y() > edit1->geometry().bottom());
+        QVERIFY(ok->y() > edit2->geometry().bottom());
+
+        // Unequal entries keep the dialog open, empty both edits and disable OK.
+        ok->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(t.Dialoge->Meldungen, QStringList{Ungleich});
+        QVERIFY(edit1->text().isEmpty() && edit2->text().isEmpty());
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        edit1->setText(QStringLiteral(" x "));
+        edit2->setText(QStringLiteral(" x "));
+        ok->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.Eingabe(), QStringLiteral(" x "));
+    }
+};
+
+QTEST_MAIN(TestPasswort)
+#include "test_passwort.moc"
