@@ -3,29 +3,22 @@
 // sent straight to the editor or posted and processed through the event loop (with the
 // repaints that follow). Types into the real writing window offscreen and prints the median
 // time per key at 0, 5,000 and 20,000 characters and the growth from 0 to 20,000.
+#include "Bestzeit.h"
+#include "SchrittUhr.h"
 #include "platform/Uhr.h"
 #include "shared/ResConst.h"
 #include "writing/Haupt.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTextEdit>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-class SchrittUhr : public ITickQuelle {
-public:
-    std::uint32_t Tick = 0;
-    std::uint32_t TickCount() override { return Tick += 7; }
-    QDateTime Jetzt() override { return QDateTime(QDate(2028, 1, 3), QTime(10, 0)); }
-};
-
 constexpr int Stellen[] = {0, 5000, 20000};
-constexpr int Runden = 5;
+constexpr int Runden = 5;    // batches per measurement, the best counts
 constexpr int ProRunde = 60; // keys per measured batch
 
 struct Fall {
@@ -60,18 +53,11 @@ public:
     }
     int Getippt() const { return FGetippt; }
 
-    // Median time per key of a few batches, in microseconds.
+    // Processor time per key of the best of a few batches, in microseconds: a busy machine
+    // does not disturb it.
     double Messen()
     {
-        std::vector<double> werte;
-        for (int runde = 0; runde < Runden; ++runde) {
-            QElapsedTimer uhr;
-            uhr.start();
-            Tippen(ProRunde);
-            werte.push_back(double(uhr.nsecsElapsed()) / 1000.0 / ProRunde);
-        }
-        std::sort(werte.begin(), werte.end());
-        return werte[werte.size() / 2];
+        return Bestzeit(Runden, true, [this] { Tippen(ProRunde); }) * 1000.0 / ProRunde;
     }
 
 private:

@@ -3,6 +3,8 @@
 // text. Types 50,000 characters (lines of 60 and Enter) into the real writing window
 // offscreen and compares the time per character at the start and at the end.
 // Prints the ratio; exits 1 when the end costs more than 1.5 times the start.
+#include "Bestzeit.h"
+#include "SchrittUhr.h"
 #include "platform/Uhr.h"
 #include "shared/DatumsNamen.h"
 #include "shared/ResConst.h"
@@ -10,21 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTextEdit>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
-class SchrittUhr : public ITickQuelle {
-public:
-    std::uint32_t Tick = 0;
-    std::uint32_t TickCount() override { return Tick += 7; }
-    QDateTime Jetzt() override { return QDateTime(QDate(2028, 1, 3), QTime(10, 0)); }
-};
-
 constexpr int Gesamt = 50000;
 constexpr int Messung = 2000; // characters per measured batch
 
@@ -41,18 +33,10 @@ void Tippen(int anzahl)
     }
 }
 
-// Median time per character of a few batches, in microseconds.
+// Processor time per character of the best of a few batches, in microseconds.
 double Messen()
 {
-    std::vector<double> werte;
-    for (int runde = 0; runde < 5; ++runde) {
-        QElapsedTimer uhr;
-        uhr.start();
-        Tippen(Messung / 5);
-        werte.push_back(double(uhr.nsecsElapsed()) / 1000.0 / (Messung / 5));
-    }
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
+    return Bestzeit(5, true, [] { Tippen(Messung / 5); }) * 1000.0 / (Messung / 5);
 }
 } // namespace
 
