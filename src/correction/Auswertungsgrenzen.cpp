@@ -8,18 +8,6 @@ int FpOberZuHundertstel(long double grenze) { return static_cast<int>(Formatiere
 
 long double FpOberAusHundertstel(long long hundertstel) { return static_cast<long double>(hundertstel) / 100.0L; }
 
-QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert)
-{
-    // Find the start of the last word; without any word the caption is just the value.
-    qsizetype ende = alteBeschriftung.size();
-    while (ende > 0 && alteBeschriftung.at(ende - 1) == QLatin1Char(' '))
-        --ende;
-    qsizetype anfang = ende;
-    while (anfang > 0 && alteBeschriftung.at(anfang - 1) != QLatin1Char(' '))
-        --anfang;
-    return alteBeschriftung.left(anfang) + wert + QStringLiteral("...");
-}
-
 QString WertText(int wert) { return QString::number(wert); }
 
 QString WertText(long double grenze) { return Formatieren::Festkomma(grenze, 2); }

@@ -27,9 +27,6 @@ int FpOberZuHundertstel(long double grenze);
 // The stored hundredths back as a limit (before the lower bound is applied).
 long double FpOberAusHundertstel(long long hundertstel);
 
-// A menu caption that shows a value: the old caption up to the first character of its last
-// word (a word being a run of characters other than the blank), then the value, then "...".
-QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert);
 // How a value stands in its caption: whole numbers in decimal, the limit with two decimals.
 QString WertText(int wert);
 QString WertText(long double grenze);

@@ -28,5 +28,5 @@ protected:
 
 private:
     void FormCreate();
-    std::unique_ptr<Ui::TAuswertungAbfragenForm> ui;
+    std::unique_ptr<Ui::TAuswertungAbfragenForm> FUi;
 };

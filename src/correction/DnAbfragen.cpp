@@ -6,26 +6,26 @@
 #include "ui_DnAbfragen.h"
 
 TDateinamenAbfragenForm::TDateinamenAbfragenForm(QWidget* owner)
-    : TRadioGruppenDialog(owner), ui(std::make_unique<Ui::TDateinamenAbfragenForm>())
+    : TRadioGruppenDialog(owner), FUi(std::make_unique<Ui::TDateinamenAbfragenForm>())
 {
-    ui->setupUi(this);
+    FUi->setupUi(this);
     // Open keeps the dialog open; Enter opens too, as the default button.
-    connect(ui->ButtonOeffnen, &QPushButton::clicked, this, [this] { ButtonOeffnenClick(); });
+    connect(FUi->ButtonOeffnen, &QPushButton::clicked, this, [this] { ButtonOeffnenClick(); });
     FormCreate();
 }
 
 TDateinamenAbfragenForm::~TDateinamenAbfragenForm() = default;
 
-TRadioGruppe* TDateinamenAbfragenForm::RadioGroup() const { return ui->RadioGroup; }
-QPushButton* TDateinamenAbfragenForm::ButtonOeffnen() const { return ui->ButtonOeffnen; }
+TRadioGruppe* TDateinamenAbfragenForm::RadioGroup() const { return FUi->RadioGroup; }
+QPushButton* TDateinamenAbfragenForm::ButtonOeffnen() const { return FUi->ButtonOeffnen; }
 
 void TDateinamenAbfragenForm::FormCreate()
 {
     setWindowTitle(ResConst::Text(65091));
-    ui->ButtonOeffnen->setText(ResConst::Text(65092));
-    ui->ButtonOk->setText(ResConst::Text(65093));
-    ui->RadioGroup->setTitle(ResConst::Text(65094));
-    ui->RadioGroup->ItemsLeeren();
+    FUi->ButtonOeffnen->setText(ResConst::Text(65092));
+    FUi->ButtonOk->setText(ResConst::Text(65093));
+    FUi->RadioGroup->setTitle(ResConst::Text(65094));
+    FUi->RadioGroup->ItemsLeeren();
     NochNichtGeladenAnzahl = 0;
     for (const FehlendeDatei& datei : FehlendeDateien()) {
         if (NochNichtGeladenAnzahl >= static_cast<int>(NochNichtGeladenProc.size()))
@@ -33,24 +33,23 @@ void TDateinamenAbfragenForm::FormCreate()
         FileNamenNummern[NochNichtGeladenAnzahl] = datei.Art;
         NochNichtGeladenProc[NochNichtGeladenAnzahl] = datei.Oeffnen;
         ++NochNichtGeladenAnzahl;
-        ui->RadioGroup->ItemHinzufuegen(FehlendeDateiText(datei.Art));
+        FUi->RadioGroup->ItemHinzufuegen(FehlendeDateiText(datei.Art));
     }
-    ui->RadioGroup->SetItemIndex(0);
+    FUi->RadioGroup->SetItemIndex(0);
 }
 
 void TDateinamenAbfragenForm::ButtonOeffnenClick()
 {
-    const int i = ui->RadioGroup->ItemIndex();
+    const int i = FUi->RadioGroup->ItemIndex();
     if (i < 0 || i >= NochNichtGeladenAnzahl)
         return;
     Befehl::Ausfuehren(this, [&] {
-        MerkActiveControl = ActiveControl(this);
         {
-            const BeimVerlassen zurueck([this] { SetActiveControl(); });
+            const auto fokus = FokusMerken(this, MerkActiveControl);
             NochNichtGeladenProc[i]();
         }
         // The item stays; it now names the file that was opened (or still the old name).
-        ui->RadioGroup->ItemTextSetzen(i, FehlendeDateiText(FileNamenNummern[i]));
+        FUi->RadioGroup->ItemTextSetzen(i, FehlendeDateiText(FileNamenNummern[i]));
     });
 }
 
@@ -60,13 +59,13 @@ void TDateinamenAbfragenForm::SchalterEinrichten()
 {
     ::SchalterEinrichten(this);
     const int w = Layout::KnopfBreite;
-    const int h = ui->ButtonOk->height();
+    const int h = FUi->ButtonOk->height();
     // The width stays five buttons however long a file name is.
     const int breite = 5 * w;
-    ui->RadioGroup->setGeometry(Layout::Rand, Layout::Rand, breite - 2 * Layout::Rand, 5 * h);
-    const int knopfOben = ui->RadioGroup->y() + ui->RadioGroup->height() + Layout::Rand;
-    ui->ButtonOeffnen->move(w, knopfOben);
-    ui->ButtonOk->move(3 * w, knopfOben);
+    FUi->RadioGroup->setGeometry(Layout::Rand, Layout::Rand, breite - 2 * Layout::Rand, 5 * h);
+    const int knopfOben = FUi->RadioGroup->y() + FUi->RadioGroup->height() + Layout::Rand;
+    FUi->ButtonOeffnen->move(w, knopfOben);
+    FUi->ButtonOk->move(3 * w, knopfOben);
     ClientGroesseSetzen(this, QSize(breite, knopfOben + h + Layout::Rand));
     FensterEinrichten();
 }

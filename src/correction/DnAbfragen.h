@@ -40,7 +40,7 @@ protected:
 
 private:
     void FormCreate();
-    std::unique_ptr<Ui::TDateinamenAbfragenForm> ui;
+    std::unique_ptr<Ui::TDateinamenAbfragenForm> FUi;
     // The kind of file of each item.
     std::array<FehlendeDateiArt, 3> FileNamenNummern{};
 };

@@ -35,30 +35,30 @@ int TFehlerprozentUpDown::valueFromText(const QString& text) const
 QValidator::State TFehlerprozentUpDown::validate(QString&, int&) const { return QValidator::Acceptable; }
 
 TFehlerprozentAbfragenForm::TFehlerprozentAbfragenForm(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TFehlerprozentAbfragenForm>())
+    : QDialog(owner), FUi(std::make_unique<Ui::TFehlerprozentAbfragenForm>())
 {
-    ui->setupUi(this);
+    FUi->setupUi(this);
     setWindowTitle(ResConst::Text(65103));
-    ui->ButtonOk->setText(ResConst::Text(65072));
-    ui->ButtonAbbrechen->setText(ResConst::Text(65073));
-    ui->LabelEdit->setText(ResConst::Text(65074));
-    ui->LabelTitel->setText(ResConst::Text(65075));
-    connect(ui->ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    ui->UpDown->installEventFilter(this);
-    ui->UpDown->setFocus();
+    FUi->ButtonOk->setText(ResConst::Text(65072));
+    FUi->ButtonAbbrechen->setText(ResConst::Text(65073));
+    FUi->LabelEdit->setText(ResConst::Text(65074));
+    FUi->LabelTitel->setText(ResConst::Text(65075));
+    connect(FUi->ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    FUi->UpDown->installEventFilter(this);
+    FUi->UpDown->setFocus();
 }
 
 TFehlerprozentAbfragenForm::~TFehlerprozentAbfragenForm() = default;
 
 long double TFehlerprozentAbfragenForm::FehlerprozentObergrenze() const
 {
-    return static_cast<long double>(ui->UpDown->value()) / 100;
+    return static_cast<long double>(FUi->UpDown->value()) / 100;
 }
 
 void TFehlerprozentAbfragenForm::SetFehlerprozentObergrenze(long double wert)
 {
-    ui->UpDown->setValue(int(Formatieren::RundenGerade(wert * 100)));
+    FUi->UpDown->setValue(int(Formatieren::RundenGerade(wert * 100)));
 }
 
 void TFehlerprozentAbfragenForm::showEvent(QShowEvent* e)
@@ -70,12 +70,12 @@ void TFehlerprozentAbfragenForm::showEvent(QShowEvent* e)
 
 bool TFehlerprozentAbfragenForm::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == ui->UpDown && e->type() == QEvent::FocusIn)
+    if (objekt == FUi->UpDown && e->type() == QEvent::FocusIn)
         EditEnter();
     return QDialog::eventFilter(objekt, e);
 }
 
-void TFehlerprozentAbfragenForm::EditEnter() { ScreenReader().Output(StripAmpersands(ui->LabelEdit->text()), false); }
+void TFehlerprozentAbfragenForm::EditEnter() { ScreenReader().Output(StripAmpersands(FUi->LabelEdit->text()), false); }
 
 void TFehlerprozentAbfragenForm::SchriftartZuweisen() { ::SchriftartZuweisen(this); }
 
@@ -83,21 +83,21 @@ void TFehlerprozentAbfragenForm::SchalterEinrichten()
 {
     const int w = Layout::KnopfBreite;
     ::SchalterEinrichten(this, w);
-    const int h = ui->ButtonOk->height();
-    ui->LabelTitel->adjustSize();
-    ui->LabelEdit->adjustSize();
-    const int client = Layout::KleinerDialogBreite(w, ui->LabelTitel->width());
-    ui->LabelTitel->move((client - ui->LabelTitel->width()) / 2, Layout::Rand);
-    const int zeile = ui->LabelTitel->y() + ui->LabelTitel->height() + Layout::Rand;
+    const int h = FUi->ButtonOk->height();
+    FUi->LabelTitel->adjustSize();
+    FUi->LabelEdit->adjustSize();
+    const int client = Layout::KleinerDialogBreite(w, FUi->LabelTitel->width());
+    FUi->LabelTitel->move((client - FUi->LabelTitel->width()) / 2, Layout::Rand);
+    const int zeile = FUi->LabelTitel->y() + FUi->LabelTitel->height() + Layout::Rand;
     // The edit three button heights wide, the up-down's arrows beside it.
-    const int pfeile = ui->UpDown->sizeHint().width() - ui->UpDown->Edit()->sizeHint().width();
-    ui->UpDown->setGeometry(ui->LabelEdit->x() + ui->LabelEdit->width() + 5, zeile, 3 * h + std::max(pfeile, 0),
-                            ControlHeightForFont(ui->UpDown->font(), ui->UpDown->Edit()));
-    ui->LabelEdit->move(Layout::Rand, Layout::MittigAuf(zeile, ui->UpDown->height(), ui->LabelEdit->height()));
-    const int knoepfeTop = ui->UpDown->y() + ui->UpDown->height() + Layout::Rand;
+    const int pfeile = FUi->UpDown->sizeHint().width() - FUi->UpDown->Edit()->sizeHint().width();
+    FUi->UpDown->setGeometry(FUi->LabelEdit->x() + FUi->LabelEdit->width() + 5, zeile, 3 * h + std::max(pfeile, 0),
+                             ControlHeightForFont(FUi->UpDown->font(), FUi->UpDown->Edit()));
+    FUi->LabelEdit->move(Layout::Rand, Layout::MittigAuf(zeile, FUi->UpDown->height(), FUi->LabelEdit->height()));
+    const int knoepfeTop = FUi->UpDown->y() + FUi->UpDown->height() + Layout::Rand;
     const Layout::TKnopfReihe reihe = Layout::ZweiKnoepfeVerteilen(client, w);
-    ui->ButtonOk->move(reihe.Links1, knoepfeTop);
-    ui->ButtonAbbrechen->move(reihe.Links2, knoepfeTop);
+    FUi->ButtonOk->move(reihe.Links1, knoepfeTop);
+    FUi->ButtonAbbrechen->move(reihe.Links2, knoepfeTop);
     ClientGroesseSetzen(this, QSize(client, knoepfeTop + h + Layout::Rand));
     FensterEinrichten();
 }

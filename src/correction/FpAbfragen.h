@@ -45,5 +45,5 @@ protected:
 private:
     void EditEnter();
 
-    std::unique_ptr<Ui::TFehlerprozentAbfragenForm> ui;
+    std::unique_ptr<Ui::TFehlerprozentAbfragenForm> FUi;
 };

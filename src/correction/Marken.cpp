@@ -1,10 +1,10 @@
 #include "correction/Marken.h"
 
+#include "shared/Zeilenumbrueche.h"
+
 namespace {
 
 constexpr QChar Prozent = u'%';
-constexpr QChar CR = u'\r';
-constexpr QChar LF = u'\n';
 
 bool IstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -35,22 +35,6 @@ void MarkenDurchlaufen(const QString& text, QString* ohne, std::array<int, 3>* a
 }
 
 } // namespace
-
-QString CrLfZuCr(const QString& text)
-{
-    if (!text.contains(u"\r\n"))
-        return text;
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    const qsizetype laenge = text.size();
-    for (qsizetype i = 0; i < laenge; ++i) {
-        const QChar c = text.at(i);
-        ergebnis.append(c);
-        if (c == CR && i + 1 < laenge && text.at(i + 1) == LF)
-            ++i;
-    }
-    return ergebnis;
-}
 
 QString TextOhneMarken(const QString& text)
 {

@@ -5,9 +5,6 @@
 #include <QString>
 #include <array>
 
-// Every CR LF pair becomes one CR; a CR or LF that stands alone stays.
-QString CrLfZuCr(const QString& text);
-
 // The text without its marks, line breaks as single CRs. A mark opens at a "%" followed by a
 // digit 0-9 and ends at the next "%" (both dropped, with everything between); a mark that is
 // never closed takes the rest of the text. Any other "%" stays.

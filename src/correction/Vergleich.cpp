@@ -8,6 +8,7 @@
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
+#include "shared/Dokument.h"
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
@@ -141,6 +142,20 @@ void TVergleichForm::FormCreate(QObject* sender)
     MenuesAktualisieren();
 }
 
+void TVergleichForm::TextUebernehmen(const QString& text, const QString& fileName, const QString& oriFileName,
+                                     int maxLength)
+{
+    RichEdit1->SetMaxLength(maxLength);
+    RichEdit2->SetMaxLength(maxLength);
+    RichEdit::TextSetzen(RichEdit1, text);
+    RichEdit::TextSetzen(RichEdit2, QString());
+    SetFileName(fileName);
+    SetOriFileName(oriFileName);
+    FormCreate(nullptr);
+}
+
+void TVergleichForm::TabulatorSetzen(bool wert) { RichEdit1->SetWantTabs(wert); }
+
 void TVergleichForm::MenuesVerbinden()
 {
     auto befehl = [this](QAction* a, auto handler) {
@@ -148,13 +163,12 @@ void TVergleichForm::MenuesVerbinden()
     };
     auto* u = FUi.get();
     // The open commands give the focus back to where it was, after the routine's own focusing.
-    const auto mitFokusZurueck = [this](void (*routine)()) {
-        MerkActiveControl = FokusSteuerelement();
-        const BeimVerlassen zurueck([this] { SetActiveControl(); });
-        routine();
+    const auto mitFokusZurueck = [this](int nr) {
+        const auto fokus = FokusMerken(this, MerkActiveControl);
+        TextDateiOeffnen(nr);
     };
-    befehl(u->MenuDateienVorlageOeffnen, [mitFokusZurueck] { mitFokusZurueck(&VorlagenDateiOeffnen); });
-    befehl(u->MenuDateienKorrekturOeffnen, [mitFokusZurueck] { mitFokusZurueck(&KorrekturDateiOeffnen); });
+    befehl(u->MenuDateienVorlageOeffnen, [mitFokusZurueck] { mitFokusZurueck(2); });
+    befehl(u->MenuDateienKorrekturOeffnen, [mitFokusZurueck] { mitFokusZurueck(1); });
     befehl(u->MenuDateienProtokolldateiOeffnen, [] {
         ProtokollDateiOeffnen();
         if (ProtokollForm && ProtokollForm->ProtokollGeladenS)
@@ -245,7 +259,7 @@ void TVergleichForm::SetActiveControl() { ::SetActiveControl(this, MerkActiveCon
 void TVergleichForm::SetFileName(const QString& wert)
 {
     FFileName = wert;
-    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(FFileName), ResConst::Text(65076)}));
+    setWindowTitle(DokumentTitel(FFileName, ResConst::Text(65076)));
     ZeileSpalteAnzeigen();
 }
 
@@ -257,7 +271,7 @@ void TVergleichForm::SetOriFileName(const QString& wert)
 
 void TVergleichForm::WertBeschriftungSetzen(QAction* item, const QString& wert)
 {
-    item->setText(Auswertungsgrenzen::BeschriftungMitWert(item->text(), wert));
+    item->setText(Formatieren::BeschriftungMitWert(item->text(), wert));
 }
 
 void TVergleichForm::SetNettoanschlagsUntergrenze(int wert)
@@ -406,11 +420,7 @@ bool TVergleichForm::eventFilter(QObject* objekt, QEvent* e)
 
 std::optional<Antwort> TVergleichForm::AenderungenSpeichernAbfragen()
 {
-    if (!RichEdit1->document()->isModified())
-        return std::nullopt;
-    const QString frage =
-        Formatieren::Format(ResConst::AenderungenSpeichernTexte[FSpeichernUnterS], {DateiNamenTeil(FFileName)});
-    return Plattform::Dialoge().Frage(this, frage, true);
+    return ::AenderungenSpeichernAbfragen(this, RichEdit1->document()->isModified(), FSpeichernUnterS, FFileName);
 }
 
 bool TVergleichForm::FormCloseQuery()
@@ -469,33 +479,17 @@ bool TVergleichForm::ProtokollVorhanden() { return ProtokollForm && ProtokollFor
 
 // ---- The protocol window ----------------------------------------------------------------
 
-namespace {
-// Sets a flag of the protocol window for the length of a call and puts it back afterwards.
-void MitProtokollSchalter(bool TProtokollForm::*schalter, bool wert, const std::function<void()>& aufruf)
-{
-    ProtokollForm->*schalter = wert;
-    const BeimVerlassen zurueck([schalter, wert] {
-        if (ProtokollForm)
-            ProtokollForm->*schalter = !wert;
-    });
-    aufruf();
-}
-} // namespace
-
 void ProtokollFensterZeigen()
 {
-    // Shown from here, the protocol window focuses its general information at the report.
     if (ProtokollForm)
-        MitProtokollSchalter(&TProtokollForm::ProtokollFocusRe1S, true, [] { ProtokollForm->exec(); });
+        ProtokollForm->AmBerichtZeigen();
 }
 
 void ProtokollDateiOeffnen()
 {
     if (!ProtokollForm)
         return;
-    // Loading runs while the protocol window is hidden: it must not take the focus.
-    MitProtokollSchalter(&TProtokollForm::ProtokollFocusSetzenS, false,
-                         [] { ProtokollForm->MenuProtokolldateiOeffnenClick(nullptr); });
+    ProtokollForm->OeffnenOhneFokus();
     if (VergleichForm)
         VergleichForm->MenuesAktualisieren();
 }
@@ -532,8 +526,6 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 // ---- Files of the window ----------------------------------------------------------------
 
-namespace { } // namespace
-
 quint8 KorrekturSpeicherFormat(int filterIndex)
 {
     switch (filterIndex) {
@@ -545,31 +537,15 @@ quint8 KorrekturSpeicherFormat(int filterIndex)
 }
 
 namespace {
-
 // Puts a loaded text into an editor in the window's default character attributes: the editor
 // would otherwise give the whole text the format at its caret (a highlight, say).
-void MitStandardFormatLaden(const TVergleichForm* f, TVergleichRichEdit* editor, const QString& text)
+void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text, const QTextCharFormat& standard)
 {
     QTextCursor c = editor->textCursor();
-    c.setCharFormat(f->StandardAttribute());
+    c.setCharFormat(standard);
     editor->setTextCursor(c);
     RichEdit::TextSetzen(editor, text);
 }
-
-// Runs an open dialog for the window and returns the chosen path; the filter index chosen is
-// kept for the next time.
-std::optional<QString> DateiWaehlen(TVergleichForm* f, DateiDialogOptionen& dialog, int titel, const QString& name)
-{
-    DateiDialogOptionen o = dialog;
-    o.Titel = ResConst::Text(titel);
-    o.DateiName = OrdnerTeil(name);
-    const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(f, o);
-    if (!wahl)
-        return std::nullopt;
-    dialog.FilterIndex = wahl->FilterIndex;
-    return wahl->DateiName;
-}
-
 } // namespace
 
 bool TVergleichForm::SpeichernUnterAbfragen()
@@ -578,10 +554,9 @@ bool TVergleichForm::SpeichernUnterAbfragen()
     o.Titel = ResConst::Text(65056);
     // An unnamed text after a hand-over is "<folder>Dokument": propose it with the extension.
     o.DateiName = FSpeichernUnterS ? FFileName + QStringLiteral(".KOR") : FFileName;
-    MerkActiveControl = FokusSteuerelement();
     std::optional<DateiWahl> wahl;
     {
-        const BeimVerlassen zurueck([this] { SetActiveControl(); });
+        const auto fokus = FokusMerken(this, MerkActiveControl);
         wahl = Plattform::Dialoge().SpeichernUnter(this, o);
     }
     if (!wahl)
@@ -596,58 +571,60 @@ bool TVergleichForm::KorrekturSpeichern()
 {
     if (FSpeichernUnterS && !SpeichernUnterAbfragen())
         return false;
-    QString text = RichEdit::Text(RichEdit1);
-    text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
     // RTF is written in the display font.
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(FFileName, text, KorrekturSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    SaveTextFile(FFileName, RichEdit::Text(RichEdit1), KorrekturSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
     RichEdit1->document()->setModified(false);
     FUi->MenuDateienSpeichern->setEnabled(false);
     return true;
 }
 
-void KorrekturDateiOeffnen()
+void TVergleichForm::TextDateiOeffnen(int nr)
 {
-    TVergleichForm* f = VergleichForm;
-    if (!f)
+    const bool korrektur = nr == 1;
+    DateiDialogOptionen& dialog = korrektur ? DialogOeffnen1 : DialogOeffnen2;
+    DateiDialogOptionen o = dialog;
+    o.Titel = ResConst::Text(korrektur ? 65087 : 65086);
+    o.DateiName = OrdnerTeil(korrektur ? FFileName : FOriFileName);
+    const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(this, o);
+    if (!wahl)
         return;
-    const std::optional<QString> pfad = DateiWaehlen(f, f->DialogOeffnen1, 65087, f->FileName());
-    if (!pfad)
-        return;
-    const std::optional<Antwort> antwort = f->AenderungenSpeichernAbfragen();
-    if (antwort == Antwort::Abbrechen || (antwort == Antwort::Ja && !f->KorrekturSpeichern()))
+    // The filter index chosen is kept for the next time.
+    dialog.FilterIndex = wahl->FilterIndex;
+    // Only the corrected text has changes of its own to save.
+    if (korrektur && !Befehl::WeiterNachFrage(AenderungenSpeichernAbfragen(), [this] { return KorrekturSpeichern(); }))
         return;
     // Read first: a file that cannot be read changes neither the name nor the text, so a
     // later save never writes the old text over it.
     QString text;
-    LoadTextFile(*pfad, text);
-    f->SetFileName(*pfad);
-    MitStandardFormatLaden(f, f->RichEdit1, text);
-    f->TextBereinigen(1);
-    // Loaded is unchanged, whatever the normalisation did.
-    f->RichEdit1->document()->setModified(false);
-    if (f->VergleichFocusSetzenS)
-        f->RichEdit1->setFocus();
-    f->FSpeichernUnterS = false;
-    f->MenuesAktualisieren();
+    LoadTextFile(wahl->DateiName, text);
+    TVergleichRichEdit* editor = korrektur ? RichEdit1 : RichEdit2;
+    if (korrektur)
+        SetFileName(wahl->DateiName);
+    else
+        SetOriFileName(wahl->DateiName);
+    MitStandardFormatLaden(editor, text, StandardAttribute());
+    TextBereinigen(nr);
+    if (korrektur) {
+        // Loaded is unchanged, whatever the normalisation did.
+        editor->document()->setModified(false);
+        FSpeichernUnterS = false;
+    }
+    if (VergleichFocusSetzenS)
+        editor->setFocus();
+    MenuesAktualisieren();
+}
+
+void KorrekturDateiOeffnen()
+{
+    if (VergleichForm)
+        VergleichForm->TextDateiOeffnen(1);
 }
 
 void VorlagenDateiOeffnen()
 {
-    TVergleichForm* f = VergleichForm;
-    if (!f)
-        return;
-    const std::optional<QString> pfad = DateiWaehlen(f, f->DialogOeffnen2, 65086, f->OriFileName());
-    if (!pfad)
-        return;
-    QString text;
-    LoadTextFile(*pfad, text);
-    f->SetOriFileName(*pfad);
-    MitStandardFormatLaden(f, f->RichEdit2, text);
-    f->TextBereinigen(2);
-    if (f->VergleichFocusSetzenS)
-        f->RichEdit2->setFocus();
-    f->MenuesAktualisieren();
+    if (VergleichForm)
+        VergleichForm->TextDateiOeffnen(2);
 }
 
 // ---- Files still missing ----------------------------------------------------------------

@@ -75,6 +75,12 @@ public:
     // With a sender: the creation. With nullptr (after a new typed text was put in): marks the
     // text unnamed and not modified and resets the comparison buttons; nothing else.
     void FormCreate(QObject* sender);
+    // The hand-over of a finished run: the typed text as the corrected text, an empty template,
+    // the names both are offered under and the editors' maximum length. The text is then
+    // unnamed and not modified.
+    void TextUebernehmen(const QString& text, const QString& fileName, const QString& oriFileName, int maxLength);
+    // Whether the Tab key types a tab into the corrected text (the writing window's setting).
+    void TabulatorSetzen(bool wert);
     // Shows the window modally until it is closed; returns 0.
     int exec();
 
@@ -88,6 +94,12 @@ public:
     bool KorrekturSpeichern();
     // The save-as dialog; true when a name was chosen, which then becomes FileName.
     bool SpeichernUnterAbfragen();
+    // Open dialog and loading of the corrected text (nr 1) or of the template (any other nr).
+    void TextDateiOeffnen(int nr);
+    // The save dialog of the corrected text as last used; the writing window offers the same
+    // dialog for its copy of the corrected text, and the file type chosen there stays chosen.
+    const DateiDialogOptionen& SpeichernDialog() const { return DialogSpeichern; }
+    void SetSpeichernFilterIndex(int wert) { DialogSpeichern.FilterIndex = wert; }
 
     // Normalises the text of the corrected text (nr 1) or of the template (any other nr).
     // Defined with the marks and highlights.
@@ -121,9 +133,8 @@ public:
     void FensterEinrichten();
 
     // The file dialogs of the window; each keeps the filter index last chosen.
-    DateiDialogOptionen DialogOeffnen1;  // corrected text
-    DateiDialogOptionen DialogOeffnen2;  // template
-    DateiDialogOptionen DialogSpeichern; // corrected text, also used by the writing window
+    DateiDialogOptionen DialogOeffnen1; // corrected text
+    DateiDialogOptionen DialogOeffnen2; // template
     DateiDialogOptionen DialogEinstLaden;
     DateiDialogOptionen DialogEinstSpeichern;
 
@@ -142,8 +153,6 @@ protected:
 private:
     void FormShow();
     bool FormCloseQuery();
-    void SetzeSpeichernUnterS(bool wert) { FSpeichernUnterS = wert; }
-    friend void KorrekturDateiOeffnen();
 
     QWidget* FokusSteuerelement() const;
     static int TagVon(const QObject* objekt);
@@ -178,6 +187,7 @@ private:
     static bool ProtokollVorhanden();
 
     std::unique_ptr<Ui::TVergleichForm> FUi;
+    DateiDialogOptionen DialogSpeichern; // the corrected text's save dialog
     QLabel* FStatusText = nullptr;
     QMenu* FRePopup = nullptr;
     QEventLoop* FModalSchleife = nullptr;
@@ -203,7 +213,7 @@ extern TVergleichForm* VergleichForm;
 // 2 RTF, 4 Unicode text).
 quint8 KorrekturSpeicherFormat(int filterIndex);
 
-// Open dialog and loading of a corrected text / a template into VergleichForm.
+// TextDateiOeffnen of VergleichForm for the corrected text / the template.
 void KorrekturDateiOeffnen();
 void VorlagenDateiOeffnen();
 

@@ -2,6 +2,7 @@
 #include "Vergleich.h"
 
 #include "platform/Befehl.h"
+#include "shared/Anzeige.h"
 #include "shared/Drucken.h"
 #include "ui_Vergleich.h"
 
@@ -20,7 +21,6 @@ void TVergleichForm::MenuDateienDruckenClick()
         return;
     // The job is named after the corrected text or the template, whichever is printed.
     const QString name = tag == 1 ? FFileName : FOriFileName;
-    MerkActiveControl = fokus;
-    const BeimVerlassen zurueck([this] { SetActiveControl(); });
+    const auto fokusZurueck = FokusMerken(this, MerkActiveControl);
     DokumentDrucken(this, *editor->document(), name);
 }

@@ -5,6 +5,7 @@
 #include "correction/Vergleich.h"
 #include "platform/Befehl.h"
 #include "platform/ZahlEingabe.h"
+#include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 #include "ui_Vergleich.h"
@@ -43,8 +44,7 @@ void TVergleichForm::MenuEinstLadenClick()
 {
     DialogEinstLaden.Titel = ResConst::Text(65064);
     DialogEinstLaden.DateiName = EinstellungsOrdner();
-    MerkActiveControl = FokusSteuerelement();
-    const BeimVerlassen zurueck([this] { SetActiveControl(); });
+    const auto fokus = FokusMerken(this, MerkActiveControl);
     const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(this, DialogEinstLaden);
     if (!wahl)
         return;
@@ -60,8 +60,7 @@ void TVergleichForm::MenuEinstSpeichernUnterClick()
 {
     DialogEinstSpeichern.Titel = ResConst::Text(65065);
     DialogEinstSpeichern.DateiName = EinstellungsOrdner() + QStringLiteral("Einstellungen.SET");
-    MerkActiveControl = FokusSteuerelement();
-    const BeimVerlassen zurueck([this] { SetActiveControl(); });
+    const auto fokus = FokusMerken(this, MerkActiveControl);
     const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, DialogEinstSpeichern);
     if (!wahl)
         return;

@@ -19,17 +19,18 @@ void Ausfuehren(QWidget* fenster, const std::function<void()>& befehl)
     }
 }
 
+bool WeiterNachFrage(std::optional<Antwort> antwort, const std::function<bool()>& speichern)
+{
+    if (!antwort || *antwort == Antwort::Nein)
+        return true;
+    return *antwort == Antwort::Ja && speichern();
+}
+
 bool SchliessenErlaubt(QWidget* fenster, const std::function<std::optional<Antwort>()>& frage,
                        const std::function<bool()>& speichern)
 {
     bool schliessen = false;
-    Ausfuehren(fenster, [&] {
-        const std::optional<Antwort> antwort = frage();
-        if (!antwort || *antwort == Antwort::Nein)
-            schliessen = true;
-        else if (*antwort == Antwort::Ja)
-            schliessen = speichern();
-    });
+    Ausfuehren(fenster, [&] { schliessen = WeiterNachFrage(frage(), speichern); });
     return schliessen;
 }
 } // namespace Befehl

@@ -8,26 +8,16 @@
 
 class QWidget;
 
-// Runs its action when the scope ends, also when an error leaves it: flags set around a call
-// and the focus noted before a dialog come back whatever the call did.
-class BeimVerlassen {
-public:
-    explicit BeimVerlassen(std::function<void()> aktion) : FAktion(std::move(aktion)) { }
-    ~BeimVerlassen() { FAktion(); }
-    BeimVerlassen(const BeimVerlassen&) = delete;
-    BeimVerlassen& operator=(const BeimVerlassen&) = delete;
-
-private:
-    std::function<void()> FAktion;
-};
-
 namespace Befehl {
 void Ausfuehren(QWidget* fenster, const std::function<void()>& befehl);
 
-// The close question of a window. frage asks whether to save unsaved changes (nullopt when
-// there are none); Cancel keeps the window open, Yes closes only when speichern succeeded,
-// No or no question closes. An error on the way shows its box and keeps the window open,
-// so nothing unsaved is lost.
+// What follows the save question of a command that would drop the document (open, close):
+// Cancel stops, Yes goes on only when speichern succeeded, No or no question goes on.
+bool WeiterNachFrage(std::optional<Antwort> antwort, const std::function<bool()>& speichern);
+
+// The close question of a window: frage asks whether to save unsaved changes (nullopt when
+// there are none), then WeiterNachFrage decides. An error on the way shows its box and keeps
+// the window open, so nothing unsaved is lost.
 bool SchliessenErlaubt(QWidget* fenster, const std::function<std::optional<Antwort>()>& frage,
                        const std::function<bool()>& speichern);
 } // namespace Befehl

@@ -1,5 +1,7 @@
 #include "RichEdit.h"
 
+#include "shared/Zeilenumbrueche.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,17 +17,6 @@ QString Text(const QTextDocument* dokument)
 }
 
 QString Text(const QTextEdit* editor) { return Text(editor->document()); }
-
-namespace {
-// CR LF, CR and LF all become the LF that QTextDocument reads as one break.
-QString NurLf(const QString& text)
-{
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-} // namespace
 
 void TextSetzen(QTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
 

@@ -1,13 +1,15 @@
 #include "protocol/Protokoll.h"
 
+#include "ui_Protokoll.h"
+
 #include "platform/Befehl.h"
-#include "platform/DateiFehler.h"
 #include "platform/RichEdit.h"
 #include "platform/ZahlEingabe.h"
 #include "protocol/ProtokollDatei.h"
 #include "protocol/ProtokollTabelle.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
+#include "shared/Dokument.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/MenueKuerzel.h"
@@ -103,9 +105,9 @@ QString AuswahlText(const QWidget* feld)
 }
 } // namespace
 
-TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
+TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make_unique<Ui::TProtokollForm>())
 {
-    setupUi(this);
+    FUi->setupUi(this);
     ProtokollForm = this;
     RahmenBeobachten(this, [this] { SchalterEinrichten(); });
     // A fixed border: no size grip, no maximize box.
@@ -115,22 +117,22 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
     // The scratch file of the correction window: a new empty file with a unique name.
     FTempFileName = MakeTempFileName(QStringLiteral("BV1"), 0);
 
-    LabelEdit->setText(ResConst::Text(65119));
-    LabelRichEdit1->setText(ResConst::Text(65088));
-    LabelTasten->setText(ResConst::Text(65089));
-    LabelMs->setText(ResConst::Text(65090));
-    MenuHilfe->menuAction()->setVisible(false);
+    FUi->LabelEdit->setText(ResConst::Text(65119));
+    FUi->LabelRichEdit1->setText(ResConst::Text(65088));
+    FUi->LabelTasten->setText(ResConst::Text(65089));
+    FUi->LabelMs->setText(ResConst::Text(65090));
+    FUi->MenuHilfe->menuAction()->setVisible(false);
 
-    auto* statusText = new QLabel(StatusZeile);
+    auto* statusText = new QLabel(FUi->StatusZeile);
     statusText->setObjectName(QStringLiteral("StatusZeilePanel"));
     statusText->setAlignment(Qt::AlignCenter);
     statusText->setText(Formatieren::Format(
-        ResConst::Text(65109), {MenuProtokolldateiBeenden->shortcut().toString(QKeySequence::NativeText)}));
-    StatusZeile->addWidget(statusText, 1);
+        ResConst::Text(65109), {FUi->MenuProtokolldateiBeenden->shortcut().toString(QKeySequence::NativeText)}));
+    FUi->StatusZeile->addWidget(statusText, 1);
 
     FSortierGruppe = new QActionGroup(this);
     FSortierGruppe->setExclusive(true);
-    const QList<QAction*> sortierAktionen = MenuSortieren->actions();
+    const QList<QAction*> sortierAktionen = FUi->MenuSortieren->actions();
     for (int i = 0; i < sortierAktionen.size(); ++i) {
         QAction* a = sortierAktionen.at(i);
         FSortierGruppe->addAction(a);
@@ -140,58 +142,61 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent)
 
     EditPopup = new QMenu(this);
     EditPopup->setObjectName(QStringLiteral("EditPopup"));
-    EditPopup->addActions({EditPopupKopieren, EditPopupAllesMarkieren});
+    EditPopup->addActions({FUi->EditPopupKopieren, FUi->EditPopupAllesMarkieren});
     Re1Popup = new QMenu(this);
     Re1Popup->setObjectName(QStringLiteral("Re1Popup"));
-    Re1Popup->addActions({Re1PopupKopieren, Re1PopupAllesMarkieren});
+    Re1Popup->addActions({FUi->Re1PopupKopieren, FUi->Re1PopupAllesMarkieren});
     Re2Popup = new QMenu(this);
     Re2Popup->setObjectName(QStringLiteral("Re2Popup"));
-    Re2Popup->addActions({Re2PopupKopieren, Re2PopupAllesMarkieren, Re2PopupTabellenform});
-    connect(Edit, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupZeigen(Edit, EditPopup, p); });
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupZeigen(RichEdit1, Re1Popup, p); });
-    connect(RichEdit2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupZeigen(RichEdit2, Re2Popup, p); });
+    Re2Popup->addActions({FUi->Re2PopupKopieren, FUi->Re2PopupAllesMarkieren, FUi->Re2PopupTabellenform});
+    connect(FUi->Edit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupZeigen(FUi->Edit, EditPopup, p); });
+    connect(FUi->RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupZeigen(FUi->RichEdit1, Re1Popup, p); });
+    connect(FUi->RichEdit2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupZeigen(FUi->RichEdit2, Re2Popup, p); });
 
-    connect(MenuProtokolldateiOeffnen, &QAction::triggered, this,
-            [this] { MenuProtokolldateiOeffnenClick(MenuProtokolldateiOeffnen); });
-    connect(MenuProtokolldateiSpeichern, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiSpeichernClick);
-    connect(MenuProtokolldateiSpeichernUnter, &QAction::triggered, this,
+    connect(FUi->MenuProtokolldateiOeffnen, &QAction::triggered, this,
+            [this] { MenuProtokolldateiOeffnenClick(FUi->MenuProtokolldateiOeffnen); });
+    connect(FUi->MenuProtokolldateiSpeichern, &QAction::triggered, this,
+            &TProtokollForm::MenuProtokolldateiSpeichernClick);
+    connect(FUi->MenuProtokolldateiSpeichernUnter, &QAction::triggered, this,
             &TProtokollForm::MenuProtokolldateiSpeichernUnterClick);
-    connect(MenuProtokolldateiDrucken, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiDruckenClick);
-    connect(MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
-    connect(MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
+    connect(FUi->MenuProtokolldateiDrucken, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiDruckenClick);
+    connect(FUi->MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
+    connect(FUi->MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
     SuchenVerbinden();
-    for (QAction* a :
-         {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
+    for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
+                       FUi->Re2PopupAllesMarkieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenAllesMarkierenClick);
-    for (QAction* a : {MenuBearbeitenKopieren, EditPopupKopieren, Re1PopupKopieren, Re2PopupKopieren})
+    for (QAction* a :
+         {FUi->MenuBearbeitenKopieren, FUi->EditPopupKopieren, FUi->Re1PopupKopieren, FUi->Re2PopupKopieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenKopierenClick);
-    for (QAction* a : {MenuBearbeitenTabellenform, Re2PopupTabellenform})
+    for (QAction* a : {FUi->MenuBearbeitenTabellenform, FUi->Re2PopupTabellenform})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenTabellenformClick);
-    connect(MenuSortEinstBlock, &QAction::triggered, this, &TProtokollForm::MenuSortEinstBlockClick);
+    connect(FUi->MenuSortEinstBlock, &QAction::triggered, this, &TProtokollForm::MenuSortEinstBlockClick);
 
-    Edit->setMaxLength(std::numeric_limits<int>::max());
-    FTitelGrenze = new TitelGrenze(Edit);
-    Edit->setValidator(FTitelGrenze);
-    connect(Edit, &QLineEdit::textChanged, this, [this] {
-        FTitelGrenze->Bisher = Edit->text().size();
+    FUi->Edit->setMaxLength(std::numeric_limits<int>::max());
+    FTitelGrenze = new TitelGrenze(FUi->Edit);
+    FUi->Edit->setValidator(FTitelGrenze);
+    connect(FUi->Edit, &QLineEdit::textChanged, this, [this] {
+        FTitelGrenze->Bisher = FUi->Edit->text().size();
         EditChange();
     });
-    connect(Edit, &QLineEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
-    connect(RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
-    connect(RichEdit2, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
-    for (QWidget* w : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(RichEdit2)})
+    connect(FUi->Edit, &QLineEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    connect(FUi->RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    connect(FUi->RichEdit2, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    for (QWidget* w : {static_cast<QWidget*>(FUi->Edit), static_cast<QWidget*>(FUi->RichEdit1),
+                       static_cast<QWidget*>(FUi->RichEdit2)})
         w->installEventFilter(this);
-    LabelTasten->installEventFilter(this);
-    LabelMs->installEventFilter(this);
+    FUi->LabelTasten->installEventFilter(this);
+    FUi->LabelMs->installEventFilter(this);
 
     SetBlockMaxEingabeNum(FBlockMaxEingabeNum);
-    MenuSortierenTastenAlphaAuf->setChecked(true);
+    FUi->MenuSortierenTastenAlphaAuf->setChecked(true);
     // Ctrl+U saves under a new name rather than emptying the title.
     MenueKuerzelVorrangGeben(this);
-    RichEdit2->setFocus();
+    FUi->RichEdit2->setFocus();
 }
 
 TProtokollForm::~TProtokollForm()
@@ -204,7 +209,7 @@ TProtokollForm::~TProtokollForm()
 void TProtokollForm::SetFileName(const QString& name)
 {
     FFileName = name;
-    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(name), ResConst::Text(65106)}));
+    setWindowTitle(DokumentTitel(name, ResConst::Text(65106)));
 }
 
 void TProtokollForm::SetTempFileName(const QString& name)
@@ -220,17 +225,18 @@ void TProtokollForm::SetTempFileName(const QString& name)
 void TProtokollForm::SetBlockMaxEingabeNum(int wert)
 {
     FBlockMaxEingabeNum = std::max(wert, 1);
-    MenuSortEinstBlock->setText(TitelMitWert(MenuSortEinstBlock->text(), QString::number(FBlockMaxEingabeNum)));
+    FUi->MenuSortEinstBlock->setText(
+        Formatieren::BeschriftungMitWert(FUi->MenuSortEinstBlock->text(), QString::number(FBlockMaxEingabeNum)));
 }
 
 void TProtokollForm::SetSortieren(TSortieren wert)
 {
     if (ProtokollFocusSetzenS)
-        RichEdit2->setFocus();
+        FUi->RichEdit2->setFocus();
     FSortieren = wert;
-    MenuSortieren->actions().at(int(wert))->setChecked(true);
-    RichEdit::TextSetzen(RichEdit2, AnsichtBilden(FListen, wert, ProtokollCollator()).join(QLatin1Char('\r')));
-    CaretAuf(RichEdit2, 0);
+    FUi->MenuSortieren->actions().at(int(wert))->setChecked(true);
+    RichEdit::TextSetzen(FUi->RichEdit2, AnsichtBilden(FListen, wert, ProtokollCollator()).join(QLatin1Char('\r')));
+    CaretAuf(FUi->RichEdit2, 0);
     EditEnter(nullptr);
 }
 
@@ -238,38 +244,69 @@ void TProtokollForm::SteuerzeichenInTextUmwandeln(bool alleS)
 {
     Protokoll::SteuerzeichenInTextUmwandeln(FListen, alleS, FBlockMaxEingabeNum);
     if (alleS)
-        CaretAuf(RichEdit1, 0);
+        CaretAuf(FUi->RichEdit1, 0);
 }
 
 void TProtokollForm::DurchschnittBerechnen()
 {
     for (const QString& zeile : DurchschnittZeilen(FListen, FBlockMaxEingabeNum))
-        RichEdit::ZeileAnhaengen(RichEdit1, zeile);
+        RichEdit::ZeileAnhaengen(FUi->RichEdit1, zeile);
 }
 
-int TProtokollForm::AuswertungSelStart() const { return Protokoll::AuswertungSelStart(RichEdit::Text(RichEdit1)); }
+void TProtokollForm::LaufUebernehmen(const QString& dateiName, const QStringList& tastenListe,
+                                     const QStringList& zusammenfassung)
+{
+    FUi->Edit->clear();
+    SpeichernUnterS = true;
+    FUi->MenuProtokolldateiSpeichern->setEnabled(true);
+    SetFileName(dateiName);
+    FListen.Tasten = tastenListe;
+    RichEdit::TextSetzen(FUi->RichEdit1, zusammenfassung.join(QLatin1Char('\r')));
+    SteuerzeichenInTextUmwandeln(true);
+    DurchschnittBerechnen();
+    // The view is built while the window is hidden and must not take the focus.
+    ProtokollFocusSetzenS = false;
+    SetSortieren(sortTaMsAb);
+    ProtokollFocusSetzenS = true;
+}
+
+void TProtokollForm::AmBerichtZeigen()
+{
+    ProtokollFocusRe1S = true;
+    const auto zurueck = qScopeGuard([this] { ProtokollFocusRe1S = false; });
+    exec();
+}
+
+void TProtokollForm::OeffnenOhneFokus()
+{
+    ProtokollFocusSetzenS = false;
+    const auto zurueck = qScopeGuard([this] { ProtokollFocusSetzenS = true; });
+    MenuProtokolldateiOeffnenClick(nullptr);
+}
+
+int TProtokollForm::AuswertungSelStart() const { return Protokoll::AuswertungSelStart(RichEdit::Text(FUi->RichEdit1)); }
 
 bool TProtokollForm::ProtokollSchonGeladenS() const
 {
-    return FProtokollSchonGeladenS || !Edit->text().isEmpty() || !RichEdit1->document()->isEmpty()
-           || !RichEdit2->document()->isEmpty();
+    return FProtokollSchonGeladenS || !FUi->Edit->text().isEmpty() || !FUi->RichEdit1->document()->isEmpty()
+           || !FUi->RichEdit2->document()->isEmpty();
 }
 
 QString TProtokollForm::ProtokollText(bool mitAnsicht) const
 {
-    return ProtokollTextBilden(Edit->text(), RichEdit::Text(RichEdit1),
-                               mitAnsicht ? Zeilen(RichEdit::Text(RichEdit2)) : FListen.Tasten);
+    return ProtokollTextBilden(FUi->Edit->text(), RichEdit::Text(FUi->RichEdit1),
+                               mitAnsicht ? Zeilen(RichEdit::Text(FUi->RichEdit2)) : FListen.Tasten);
 }
 
 QWidget* TProtokollForm::AktivesFeld() const { return ActiveControl(const_cast<TProtokollForm*>(this)); }
 
 int TProtokollForm::Tag(const QWidget* feld) const
 {
-    if (feld == Edit)
+    if (feld == FUi->Edit)
         return 0;
-    if (feld == RichEdit1)
+    if (feld == FUi->RichEdit1)
         return 1;
-    if (feld == RichEdit2)
+    if (feld == FUi->RichEdit2)
         return 2;
     return -1;
 }
@@ -278,34 +315,34 @@ void TProtokollForm::EditEnter(QWidget* sender)
 {
     QWidget* feld = AktivesFeld();
     const bool text = HatText(feld);
-    MenuBearbeitenSuchen->setEnabled(text && Tag(feld) > 0);
-    MenuBearbeitenWeitersuchen->setEnabled(MenuBearbeitenSuchen->isEnabled() && SchonGesuchtS);
-    for (QAction* a :
-         {MenuBearbeitenAllesMarkieren, EditPopupAllesMarkieren, Re1PopupAllesMarkieren, Re2PopupAllesMarkieren})
+    FUi->MenuBearbeitenSuchen->setEnabled(text && Tag(feld) > 0);
+    FUi->MenuBearbeitenWeitersuchen->setEnabled(FUi->MenuBearbeitenSuchen->isEnabled() && SchonGesuchtS);
+    for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
+                       FUi->Re2PopupAllesMarkieren})
         a->setEnabled(text);
-    const bool tabelle = Tag(feld) == 2 && HatText(RichEdit2);
-    MenuBearbeitenTabellenform->setEnabled(tabelle);
-    Re2PopupTabellenform->setEnabled(tabelle);
+    const bool tabelle = Tag(feld) == 2 && HatText(FUi->RichEdit2);
+    FUi->MenuBearbeitenTabellenform->setEnabled(tabelle);
+    FUi->Re2PopupTabellenform->setEnabled(tabelle);
     RichEdit1SelectionChange();
     const int tag = Tag(sender);
     if (tag >= 0) {
-        const QLabel* label = tag == 0 ? LabelEdit : tag == 1 ? LabelRichEdit1 : LabelTasten;
+        const QLabel* label = tag == 0 ? FUi->LabelEdit : tag == 1 ? FUi->LabelRichEdit1 : FUi->LabelTasten;
         ScreenReader().Output(StripAmpersands(label->text()), false);
     }
 }
 
 void TProtokollForm::RichEdit1SelectionChange()
 {
-    MenuBearbeitenKopieren->setEnabled(HatAuswahl(AktivesFeld()));
-    EditPopupKopieren->setEnabled(HatAuswahl(Edit));
-    Re1PopupKopieren->setEnabled(HatAuswahl(RichEdit1));
-    Re2PopupKopieren->setEnabled(HatAuswahl(RichEdit2));
+    FUi->MenuBearbeitenKopieren->setEnabled(HatAuswahl(AktivesFeld()));
+    FUi->EditPopupKopieren->setEnabled(HatAuswahl(FUi->Edit));
+    FUi->Re1PopupKopieren->setEnabled(HatAuswahl(FUi->RichEdit1));
+    FUi->Re2PopupKopieren->setEnabled(HatAuswahl(FUi->RichEdit2));
 }
 
 void TProtokollForm::EditChange()
 {
-    EditEnter(Edit);
-    MenuProtokolldateiSpeichern->setEnabled(true);
+    EditEnter(FUi->Edit);
+    FUi->MenuProtokolldateiSpeichern->setEnabled(true);
 }
 
 void TProtokollForm::PopupZeigen(QWidget* feld, QMenu* popup, const QPoint& pos)
@@ -317,23 +354,24 @@ void TProtokollForm::PopupZeigen(QWidget* feld, QMenu* popup, const QPoint& pos)
 
 bool TProtokollForm::eventFilter(QObject* objekt, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (objekt == Edit || objekt == RichEdit1 || objekt == RichEdit2)) {
+    if (event->type() == QEvent::FocusIn
+        && (objekt == FUi->Edit || objekt == FUi->RichEdit1 || objekt == FUi->RichEdit2)) {
         // A field is entered when the focus moves to it from elsewhere in the window, not
         // again when the window is activated or a popup closes.
         if (objekt != FBetretenesFeld) {
             FBetretenesFeld = static_cast<QWidget*>(objekt);
             EditEnter(FBetretenesFeld);
         }
-    } else if (event->type() == QEvent::KeyPress && (objekt == RichEdit1 || objekt == RichEdit2)) {
+    } else if (event->type() == QEvent::KeyPress && (objekt == FUi->RichEdit1 || objekt == FUi->RichEdit2)) {
         // The fields are read-only: a typed character only beeps, Enter and Backspace included.
         const auto* k = static_cast<QKeyEvent*>(event);
         const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
         if ((c.isPrint() || c == QLatin1Char('\r') || c == QLatin1Char('\b'))
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             Plattform::Klang().Piep();
-    } else if (event->type() == QEvent::MouseButtonRelease && objekt == LabelTasten) {
+    } else if (event->type() == QEvent::MouseButtonRelease && objekt == FUi->LabelTasten) {
         LabelTastenClick();
-    } else if (event->type() == QEvent::MouseButtonRelease && objekt == LabelMs) {
+    } else if (event->type() == QEvent::MouseButtonRelease && objekt == FUi->LabelMs) {
         LabelMsClick();
     }
     return QDialog::eventFilter(objekt, event);
@@ -365,30 +403,25 @@ void TProtokollForm::MenuSortEinstBlockClick()
 
 std::optional<Antwort> TProtokollForm::AenderungenSpeichernAbfragen()
 {
-    if (!MenuProtokolldateiSpeichern->isEnabled())
-        return std::nullopt;
-    return Plattform::Dialoge().Frage(
-        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}),
-        true);
+    return ::AenderungenSpeichernAbfragen(this, FUi->MenuProtokolldateiSpeichern->isEnabled(), SpeichernUnterS,
+                                          FFileName);
 }
 
 bool TProtokollForm::ProtokollSpeichernUnter()
 {
-    MerkActiveControl = AktivesFeld();
+    const auto fokus = FokusMerken(this, MerkActiveControl);
     DateiDialogOptionen o;
     o.Titel = ResConst::Text(65108);
     o.Filter = SpeichernFilter;
     o.FilterIndex = FSpeicherFormat;
     o.StandardEndung = QStringLiteral("PRO");
-    o.DateiName =
-        SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : OrdnerTeil(FFileName) + DateiNamenTeil(FFileName);
+    o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".PRO") : FFileName;
     const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
     if (wahl) {
         SetFileName(wahl->DateiName);
         FSpeicherFormat = wahl->FilterIndex;
         SpeichernUnterS = false;
     }
-    SetActiveControl();
     return wahl.has_value();
 }
 
@@ -397,34 +430,25 @@ bool TProtokollForm::ProtokollSpeichern()
     if (SpeichernUnterS && !ProtokollSpeichernUnter())
         return false;
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    try {
-        ProtokollDateiSchreiben(FFileName, ProtokollText(), FSpeicherFormat, &schrift);
-    } catch (const DateiFehler& e) {
-        // A failed save is no save: the changes stay marked as unsaved.
-        Plattform::Dialoge().Meldung(this, e.Text(), MeldungsArt::Information);
+    if (!OhneDateiFehler(this, [&] { ProtokollDateiSchreiben(FFileName, ProtokollText(), FSpeicherFormat, &schrift); }))
         return false;
-    }
-    MenuProtokolldateiSpeichern->setEnabled(false);
+    FUi->MenuProtokolldateiSpeichern->setEnabled(false);
     return true;
 }
 
 bool TProtokollForm::ProtokollLaden(const QString& dateiName)
 {
     GeleseneDatei datei;
-    try {
-        datei = ProtokollDateiLesen(dateiName);
-    } catch (const DateiFehler& e) {
-        // Nothing of an unreadable file reaches the window: name, format and protocol stay.
-        Plattform::Dialoge().Meldung(this, e.Text(), MeldungsArt::Information);
+    // Nothing of an unreadable file reaches the window: name, format and protocol stay.
+    if (!OhneDateiFehler(this, [&] { datei = ProtokollDateiLesen(dateiName); }))
         return false;
-    }
     const ProtokollInhalt inhalt = ProtokollZerlegen(datei.Text);
     SetFileName(dateiName);
     FSpeicherFormat = datei.Format;
     // A title set by code is taken whole, whatever its length.
     FTitelGrenze->Bisher = std::max(FTitelGrenze->Bisher, inhalt.Titel.size());
-    Edit->setText(inhalt.Titel);
-    RichEdit::TextSetzen(RichEdit1, inhalt.AllgemeineInfos.join(QLatin1Char('\r')));
+    FUi->Edit->setText(inhalt.Titel);
+    RichEdit::TextSetzen(FUi->RichEdit1, inhalt.AllgemeineInfos.join(QLatin1Char('\r')));
     FListen.Tasten = inhalt.Tasten;
     SteuerzeichenInTextUmwandeln(true);
     SetSortieren(FSortieren);
@@ -441,20 +465,20 @@ void TProtokollForm::MenuProtokolldateiOeffnenClick(QObject* sender)
         o.FilterIndex = 1;
         o.StandardEndung = QStringLiteral("PRO");
         o.DateiName = OrdnerTeil(FFileName);
-        MerkActiveControl = AktivesFeld();
+        // Without a sender the correction window restores the focus itself.
+        auto fokus = FokusMerken(this, MerkActiveControl);
+        if (!sender)
+            fokus.dismiss();
         const std::optional<DateiWahl> wahl = Plattform::Dialoge().Oeffnen(this, o);
         if (wahl) {
             // The save question comes after the choice, so a cancelled dialog changes nothing.
-            const std::optional<Antwort> frage = AenderungenSpeichernAbfragen();
-            const bool weiter = frage != Antwort::Abbrechen && (frage != Antwort::Ja || ProtokollSpeichern());
-            if (weiter && ProtokollLaden(wahl->DateiName)) {
+            if (Befehl::WeiterNachFrage(AenderungenSpeichernAbfragen(), [this] { return ProtokollSpeichern(); })
+                && ProtokollLaden(wahl->DateiName)) {
                 SpeichernUnterS = false;
-                MenuProtokolldateiSpeichern->setEnabled(false);
+                FUi->MenuProtokolldateiSpeichern->setEnabled(false);
                 ProtokollGeladenS = true;
             }
         }
-        if (sender)
-            SetActiveControl();
     });
 }
 
@@ -478,7 +502,7 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
             Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
             return;
         }
-        MerkActiveControl = AktivesFeld();
+        const auto fokus = FokusMerken(this, MerkActiveControl);
         QPrinter drucker;
         if (Plattform::Dialoge().Drucken(this, drucker)) {
             // The printout shows the current view in place of the key list.
@@ -488,7 +512,6 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
             drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
             dokument.print(&drucker);
         }
-        SetActiveControl();
     });
 }
 
@@ -533,7 +556,7 @@ void TProtokollForm::MenuBearbeitenKopierenClick()
 void TProtokollForm::MenuBearbeitenTabellenformClick()
 {
     Befehl::Ausfuehren(this, [&] {
-        QGuiApplication::clipboard()->setText(TabellenText(Zeilen(RichEdit::Text(RichEdit2)), FSortieren));
+        QGuiApplication::clipboard()->setText(TabellenText(Zeilen(RichEdit::Text(FUi->RichEdit2)), FSortieren));
     });
 }
 
@@ -545,14 +568,14 @@ void TProtokollForm::showEvent(QShowEvent* event)
     SchriftartZuweisen();
     if (ProtokollFocusSetzenS) {
         if (ProtokollFocusRe1S) {
-            RichEdit1->setFocus();
-            CaretAuf(RichEdit1, AuswertungSelStart());
+            FUi->RichEdit1->setFocus();
+            CaretAuf(FUi->RichEdit1, AuswertungSelStart());
         } else {
-            CaretAuf(RichEdit1, 0);
-            RichEdit2->setFocus();
+            CaretAuf(FUi->RichEdit1, 0);
+            FUi->RichEdit2->setFocus();
         }
     }
-    CaretAuf(RichEdit2, 0);
+    CaretAuf(FUi->RichEdit2, 0);
     QDialog::showEvent(event);
 }
 
@@ -572,23 +595,26 @@ void TProtokollForm::SchalterEinrichten()
 {
     ::SchalterEinrichten(this);
     layout()->activate();
-    const int statusOben = Flaeche->height();
+    const int statusOben = FUi->Flaeche->height();
     const QFont schrift = AlsQFont(AnzeigeSchrift());
-    for (QLabel* l : {LabelEdit, LabelRichEdit1, LabelTasten, LabelMs})
+    for (QLabel* l : {FUi->LabelEdit, FUi->LabelRichEdit1, FUi->LabelTasten, FUi->LabelMs})
         l->adjustSize();
-    const int w = std::max({LabelEdit->width(), LabelRichEdit1->width(), LabelTasten->width()}) + 5;
+    const int w = std::max({FUi->LabelEdit->width(), FUi->LabelRichEdit1->width(), FUi->LabelTasten->width()}) + 5;
     // The three field labels end 10 pixels after the widest of them.
-    for (QLabel* l : {LabelEdit, LabelRichEdit1, LabelTasten})
+    for (QLabel* l : {FUi->LabelEdit, FUi->LabelRichEdit1, FUi->LabelTasten})
         l->move(w + 10 - l->width(), l->y());
-    Edit->setGeometry(w + 10, 10, Flaeche->width() - (w + 10) - 20 - LabelMs->width(),
-                      ControlHeightForFont(schrift, Edit));
-    LabelEdit->move(LabelEdit->x(), Layout::MittigAuf(Edit->y(), Edit->height(), LabelEdit->height()));
-    LabelRichEdit1->move(LabelRichEdit1->x(), Edit->y() + Edit->height() + 10);
-    RichEdit1->setGeometry(Edit->x(), LabelRichEdit1->y(), Edit->width(), (statusOben - LabelRichEdit1->y() - 20) / 3);
-    LabelTasten->move(LabelTasten->x(), RichEdit1->y() + RichEdit1->height() + 10);
-    RichEdit2->setGeometry(Edit->x(), LabelTasten->y(), Edit->width(), 2 * RichEdit1->height());
-    LabelMs->move(RichEdit2->x() + RichEdit2->width() + 5, LabelTasten->y());
-    ClientGroesseSetzen(this, QSize(LabelMs->x() + LabelMs->width() + 10, height()));
+    FUi->Edit->setGeometry(w + 10, 10, FUi->Flaeche->width() - (w + 10) - 20 - FUi->LabelMs->width(),
+                           ControlHeightForFont(schrift, FUi->Edit));
+    FUi->LabelEdit->move(FUi->LabelEdit->x(),
+                         Layout::MittigAuf(FUi->Edit->y(), FUi->Edit->height(), FUi->LabelEdit->height()));
+    FUi->LabelRichEdit1->move(FUi->LabelRichEdit1->x(), FUi->Edit->y() + FUi->Edit->height() + 10);
+    FUi->RichEdit1->setGeometry(FUi->Edit->x(), FUi->LabelRichEdit1->y(), FUi->Edit->width(),
+                                (statusOben - FUi->LabelRichEdit1->y() - 20) / 3);
+    FUi->LabelTasten->move(FUi->LabelTasten->x(), FUi->RichEdit1->y() + FUi->RichEdit1->height() + 10);
+    FUi->RichEdit2->setGeometry(FUi->Edit->x(), FUi->LabelTasten->y(), FUi->Edit->width(),
+                                2 * FUi->RichEdit1->height());
+    FUi->LabelMs->move(FUi->RichEdit2->x() + FUi->RichEdit2->width() + 5, FUi->LabelTasten->y());
+    ClientGroesseSetzen(this, QSize(FUi->LabelMs->x() + FUi->LabelMs->width() + 10, height()));
     FensterEinrichten();
 }
 

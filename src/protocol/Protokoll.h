@@ -2,25 +2,28 @@
 // The result-protocol window: the title, the general information and one of fourteen views of
 // the key, word and block lists of a run. It opens and saves protocol files, prints, copies
 // text and the current view as a table, and announces the focused field to a screen reader.
-// The writing window fills it after a run; the correction window opens protocol files through
-// it and uses its scratch file.
-#include "protocol/ProtokollAnalyse.h"
+// The writing window hands a finished run over (LaufUebernehmen); the correction window opens
+// protocol files through it and uses its scratch file.
 #include "platform/Dialoge.h"
+#include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollAnsichten.h"
-#include "ui_Protokoll.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QActionGroup;
 class TSuchenErsetzen;
 class TitelGrenze;
 class QMenu;
+namespace Ui {
+class TProtokollForm;
+}
 
-class TProtokollForm : public QDialog, public Ui::TProtokollForm {
+class TProtokollForm : public QDialog {
     Q_OBJECT
 public:
     explicit TProtokollForm(QWidget* parent = nullptr);
@@ -46,7 +49,6 @@ public:
 
     // The keystroke log as handed over; SteuerzeichenInTextUmwandeln(true) converts it in place.
     const QStringList& TastenListe() const { return FListen.Tasten; }
-    void SetTastenListe(const QStringList& liste) { FListen.Tasten = liste; }
     const QStringList& WoerterListe() const { return FListen.Woerter; }
     const QStringList& BloeckeListe() const { return FListen.Bloecke; }
     int TastenMsPos() const { return FListen.TastenMsPos; }
@@ -70,6 +72,17 @@ public:
     // Title, separator, general information, separator and the key list (or, for a printout,
     // the current view), lines joined by CR LF.
     QString ProtokollText(bool mitAnsicht = false) const;
+
+    // The hand-over of a finished run: the protocol's name, the keystroke log and the summary
+    // lines. The protocol then has no file of its own and counts as unsaved; the view (keys by
+    // milliseconds, descending) is built without taking the focus.
+    void LaufUebernehmen(const QString& dateiName, const QStringList& tastenListe, const QStringList& zusammenfassung);
+
+    // For the correction window: shows this window modally, focused at the evaluation report;
+    // and runs the open command while this window is hidden, without taking the focus (the
+    // caller gives it back itself).
+    void AmBerichtZeigen();
+    void OeffnenOhneFokus();
 
     void SetActiveControl();
     void FensterEinrichten();
@@ -111,6 +124,7 @@ private:
     int Tag(const QWidget* feld) const;
     void SuchenVerbinden(); // find, in ProtokollSuchen.cpp
 
+    std::unique_ptr<Ui::TProtokollForm> FUi;
     Protokoll::ProtokollListen FListen;
     Protokoll::TSortieren FSortieren = Protokoll::sortTaAlAuf;
     int FBlockMaxEingabeNum = 10;

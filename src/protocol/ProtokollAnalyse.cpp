@@ -2,7 +2,7 @@
 
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
-#include "shared/TextDateien.h"
+#include "shared/Zeilenumbrueche.h"
 
 #include <QList>
 #include <algorithm>

@@ -172,15 +172,4 @@ TSortieren LabelMsWeiter(TSortieren aktuell)
     return Weiter({sortTaMsAuf, sortTaMsAb, sortWoMsAb, sortWoMsAuf, sortBlMsAuf, sortBlMsAb}, aktuell);
 }
 
-QString TitelMitWert(const QString& titel, const QString& wert)
-{
-    qsizetype ende = titel.size();
-    while (ende > 0 && titel[ende - 1] == QLatin1Char(' '))
-        --ende;
-    qsizetype start = ende;
-    while (start > 0 && titel[start - 1] != QLatin1Char(' '))
-        --start;
-    return titel.left(start) + wert + QStringLiteral("...");
-}
-
 } // namespace Protokoll

@@ -44,8 +44,4 @@ QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, c
 TSortieren LabelTastenWeiter(TSortieren aktuell);
 TSortieren LabelMsWeiter(TSortieren aktuell);
 
-// A menu caption that shows a value: the caption up to its last blank-separated field, then
-// the value and "...".
-QString TitelMitWert(const QString& titel, const QString& wert);
-
 } // namespace Protokoll

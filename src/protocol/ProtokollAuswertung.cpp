@@ -2,13 +2,15 @@
 // put in.
 #include "Protokoll.h"
 
+#include "ui_Protokoll.h"
+
 #include "platform/RichEdit.h"
 #include "protocol/ProtokollAnalyse.h"
 
-QString TProtokollForm::AllgemeineInfos() const { return RichEdit::Text(RichEdit1); }
+QString TProtokollForm::AllgemeineInfos() const { return RichEdit::Text(FUi->RichEdit1); }
 
 void TProtokollForm::AuswertungEinsetzen(const QStringList& bericht)
 {
-    RichEdit::TextSetzen(RichEdit1, Protokoll::AuswertungEinsetzen(AllgemeineInfos(), bericht));
-    MenuProtokolldateiSpeichern->setEnabled(true);
+    RichEdit::TextSetzen(FUi->RichEdit1, Protokoll::AuswertungEinsetzen(AllgemeineInfos(), bericht));
+    FUi->MenuProtokolldateiSpeichern->setEnabled(true);
 }

@@ -1,6 +1,9 @@
 // Find in the protocol window: in the general information or the list, whichever has the
 // focus; the title field is not searched and nothing is replaced.
 #include "protocol/Protokoll.h"
+
+#include "ui_Protokoll.h"
+
 #include "shared/SuchenErsetzen.h"
 
 void TProtokollForm::SuchenVerbinden()
@@ -11,7 +14,7 @@ void TProtokollForm::SuchenVerbinden()
         QWidget* feld = AktivesFeld();
         return Tag(feld) > 0 ? qobject_cast<QTextEdit*>(feld) : nullptr;
     };
-    a.Weitersuchen = MenuBearbeitenWeitersuchen; // "Suchen..." runs through MenuBearbeitenSuchenClick
+    a.Weitersuchen = FUi->MenuBearbeitenWeitersuchen; // "Suchen..." runs through MenuBearbeitenSuchenClick
     a.SchonGesuchtS = &SchonGesuchtS;
     a.Merken = [this] { MerkActiveControl = AktivesFeld(); };
     a.Zurueck = [this] { SetActiveControl(); };

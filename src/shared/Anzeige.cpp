@@ -301,6 +301,10 @@ QWidget* ActiveControl(QWidget* fenster)
     if (!fenster)
         return nullptr;
     QWidget* fokus = fenster->focusWidget();
+    // A scroll area's viewport stands for the scroll area: the page of an editor is the editor.
+    if (auto* bereich = fokus ? qobject_cast<QAbstractScrollArea*>(fokus->parentWidget()) : nullptr;
+        bereich && bereich->viewport() == fokus)
+        fokus = bereich;
     return fokus == fenster ? nullptr : fokus;
 }
 

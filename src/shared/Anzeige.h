@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 // The program-wide display colour and display font, the two measures every layout is built
 // from, and the steps every window's layout shares:
 //   SchriftartZuweisen  colour and font onto the window's controls,
 //   SchalterEinrichten  status bar and button sizes, window as large as the screen,
 //   FensterEinrichten   centre the window on the screen,
-//   ActiveControl / SetActiveControl  note the focused control before a dialog, restore it after.
+//   ActiveControl / SetActiveControl  note the focused control before a dialog, restore it after
+//                                     (FokusMerken does both around a scope).
 // Windows have member methods of the same names that call these; inside such a member call
 // the free function with "::", e.g. ::SchriftartZuweisen(this).
 #include "shared/AnzeigeWerte.h"
@@ -15,8 +15,11 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QScopeGuard>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -96,3 +99,11 @@ QWidget* ActiveControl(QWidget* fenster);
 // Clears the window's focus, then gives it to the noted control if that is visible and can
 // take it. With nothing noted the window ends with no focused control.
 void SetActiveControl(QWidget* fenster, QWidget* merkActiveControl);
+// Notes the window's focused control in merk and gives the focus back to the control noted
+// there when the returned guard ends, also when an error leaves the scope. Put around every
+// dialog a window opens: const auto fokus = FokusMerken(this, MerkActiveControl);
+[[nodiscard]] inline auto FokusMerken(QWidget* fenster, QPointer<QWidget>& merk)
+{
+    merk = ActiveControl(fenster);
+    return qScopeGuard([fenster, &merk] { SetActiveControl(fenster, merk); });
+}

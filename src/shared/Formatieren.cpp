@@ -161,4 +161,16 @@ int DreiStellenLesen(const QString& eingabe)
     return ok ? wert : 0;
 }
 
+QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert)
+{
+    // Find the start of the last word; without any word the caption is just the value.
+    qsizetype ende = alteBeschriftung.size();
+    while (ende > 0 && alteBeschriftung.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    qsizetype anfang = ende;
+    while (anfang > 0 && alteBeschriftung.at(anfang - 1) != QLatin1Char(' '))
+        --anfang;
+    return alteBeschriftung.left(anfang) + wert + QStringLiteral("...");
+}
+
 } // namespace Formatieren

@@ -58,4 +58,8 @@ QString ZeichenweiseGross(const QString& s);
 // unreadable gives 0.
 int DreiStellenLesen(const QString& eingabe);
 
+// A menu caption that shows a value: the old caption up to the first character of its last
+// word (a word being a run of characters other than the blank), then the value, then "...".
+QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert);
+
 } // namespace Formatieren

@@ -10,16 +10,16 @@
 THintergrundForm* HintergrundForm = nullptr;
 
 THintergrundForm::THintergrundForm(QWidget* owner, int btnWidth, int rand)
-    : QDialog(owner), ui(std::make_unique<Ui::THintergrundForm>()), FBtnWidth(btnWidth), FRand(rand)
+    : QDialog(owner), FUi(std::make_unique<Ui::THintergrundForm>()), FBtnWidth(btnWidth), FRand(rand)
 {
-    ui->setupUi(this);
+    FUi->setupUi(this);
     HintergrundForm = this;
     CaptionZuweisen(QString::fromUtf8("Schrifthintergrund wählen"), QStringLiteral("O&K"),
                     QStringLiteral("&Abbrechen"));
     // A Ctrl+click may clear the selection of a list; here there is always one entry chosen.
-    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (ui->ListBox1->selectedItems().isEmpty() && ui->ListBox1->currentItem())
-            ui->ListBox1->currentItem()->setSelected(true);
+    connect(FUi->ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (FUi->ListBox1->selectedItems().isEmpty() && FUi->ListBox1->currentItem())
+            FUi->ListBox1->currentItem()->setSelected(true);
     });
 }
 
@@ -29,18 +29,18 @@ THintergrundForm::~THintergrundForm()
         HintergrundForm = nullptr;
 }
 
-QListWidget* THintergrundForm::ListBox1() const { return ui->ListBox1; }
-QPushButton* THintergrundForm::Button1() const { return ui->Button1; }
-QPushButton* THintergrundForm::Button2() const { return ui->Button2; }
+QListWidget* THintergrundForm::ListBox1() const { return FUi->ListBox1; }
+QPushButton* THintergrundForm::Button1() const { return FUi->Button1; }
+QPushButton* THintergrundForm::Button2() const { return FUi->Button2; }
 
 void THintergrundForm::CaptionZuweisen(const QString& caption, const QString& btn1Caption, const QString& btn2Caption)
 {
     setWindowTitle(caption);
-    ui->Button1->setText(btn1Caption);
-    ui->Button2->setText(btn2Caption);
-    ui->ListBox1->clear();
+    FUi->Button1->setText(btn1Caption);
+    FUi->Button2->setText(btn2Caption);
+    FUi->ListBox1->clear();
     for (int nr = 0; nr < Hintergrund::Anzahl; ++nr)
-        ui->ListBox1->addItem(Hintergrund::Name(nr));
+        FUi->ListBox1->addItem(Hintergrund::Name(nr));
 }
 
 void THintergrundForm::SchriftartZuweisen(const TSchrift& schrift, TColor farbe)
@@ -55,23 +55,23 @@ void THintergrundForm::SchalterEinrichten()
     // Both buttons as wide as the longest caption and two letters M, so they are always
     // equally wide however long the captions are.
     QString laengste;
-    for (const QPushButton* knopf : {ui->Button1, ui->Button2}) {
+    for (const QPushButton* knopf : {FUi->Button1, FUi->Button2}) {
         const QString text = StripAmpersands(knopf->text());
         if (text.size() > laengste.size())
             laengste = text;
     }
-    for (QPushButton* knopf : {ui->Button1, ui->Button2})
+    for (QPushButton* knopf : {FUi->Button1, FUi->Button2})
         knopf->resize(TextWidthForFont(knopf->font(), laengste + QStringLiteral("MM")), knopf->height());
 
-    const int zeile = ControlHeightForFont(ui->ListBox1->font());
+    const int zeile = ControlHeightForFont(FUi->ListBox1->font());
     const Layout::THintergrundLayout l =
-        Layout::HintergrundLayout(ui->Button1->width(), ui->Button1->height(), zeile, FRand);
-    ui->ListBox1->setGeometry(l.Liste);
+        Layout::HintergrundLayout(FUi->Button1->width(), FUi->Button1->height(), zeile, FRand);
+    FUi->ListBox1->setGeometry(l.Liste);
     // Each entry one line of the font high, so the 20-line list shows all 19 names.
-    for (int i = 0; i < ui->ListBox1->count(); ++i)
-        ui->ListBox1->item(i)->setSizeHint(QSize(-1, zeile));
-    ui->Button1->setGeometry(l.Knopf1);
-    ui->Button2->setGeometry(l.Knopf2);
+    for (int i = 0; i < FUi->ListBox1->count(); ++i)
+        FUi->ListBox1->item(i)->setSizeHint(QSize(-1, zeile));
+    FUi->Button1->setGeometry(l.Knopf1);
+    FUi->Button2->setGeometry(l.Knopf2);
     ClientGroesseSetzen(this, l.Client);
     FensterEinrichten();
 }
@@ -80,9 +80,9 @@ void THintergrundForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 TColor THintergrundForm::HintergrundFarbe() const { return Hintergrund::Farbe(HintergrundNr()); }
 
-int THintergrundForm::HintergrundNr() const { return ui->ListBox1->currentRow(); }
+int THintergrundForm::HintergrundNr() const { return FUi->ListBox1->currentRow(); }
 
-void THintergrundForm::SetHintergrundNr(int nr) { ui->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr)); }
+void THintergrundForm::SetHintergrundNr(int nr) { FUi->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr)); }
 
 void THintergrundForm::SetBtnWidth(int breite)
 {
@@ -100,13 +100,13 @@ void THintergrundForm::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     SchalterEinrichten();
-    MerkItemIndex = ui->ListBox1->currentRow();
-    ui->ListBox1->setFocus();
+    MerkItemIndex = FUi->ListBox1->currentRow();
+    FUi->ListBox1->setFocus();
 }
 
 void THintergrundForm::done(int ergebnis)
 {
     if (ergebnis == QDialog::Rejected && MerkItemIndex >= 0)
-        ui->ListBox1->setCurrentRow(MerkItemIndex);
+        FUi->ListBox1->setCurrentRow(MerkItemIndex);
     QDialog::done(ergebnis);
 }

@@ -49,7 +49,7 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    std::unique_ptr<Ui::THintergrundForm> ui;
+    std::unique_ptr<Ui::THintergrundForm> FUi;
     int MerkItemIndex = -1;
     int FBtnWidth;
     int FRand;

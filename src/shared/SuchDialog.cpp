@@ -5,63 +5,63 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
-TSuchDialog::TSuchDialog(QWidget* owner, int tag) : QDialog(owner), ui(std::make_unique<Ui::TSuchDialog>()), FTag(tag)
+TSuchDialog::TSuchDialog(QWidget* owner, int tag) : QDialog(owner), FUi(std::make_unique<Ui::TSuchDialog>()), FTag(tag)
 {
-    ui->setupUi(this);
+    FUi->setupUi(this);
     const bool ersetzen = tag == 2;
     setWindowTitle(ersetzen ? QStringLiteral("Ersetzen") : QStringLiteral("Suchen"));
     // The replace dialog replaces downwards only; the find dialog replaces nothing.
-    ui->LabelErsetzen->setVisible(ersetzen);
-    ui->EditErsetzen->setVisible(ersetzen);
-    ui->ButtonErsetzen->setVisible(ersetzen);
-    ui->ButtonAlleErsetzen->setVisible(ersetzen);
-    ui->GroupRichtung->setVisible(!ersetzen);
+    FUi->LabelErsetzen->setVisible(ersetzen);
+    FUi->EditErsetzen->setVisible(ersetzen);
+    FUi->ButtonErsetzen->setVisible(ersetzen);
+    FUi->ButtonAlleErsetzen->setVisible(ersetzen);
+    FUi->GroupRichtung->setVisible(!ersetzen);
     setModal(false);
 
-    connect(ui->EditSuchen, &QLineEdit::textChanged, this, [this] { KnoepfeAktualisieren(); });
-    connect(ui->ButtonWeitersuchen, &QPushButton::clicked, this, [this] {
+    connect(FUi->EditSuchen, &QLineEdit::textChanged, this, [this] { KnoepfeAktualisieren(); });
+    connect(FUi->ButtonWeitersuchen, &QPushButton::clicked, this, [this] {
         FAlleErsetzen = false;
         emit Suchen();
     });
-    connect(ui->ButtonErsetzen, &QPushButton::clicked, this, [this] {
+    connect(FUi->ButtonErsetzen, &QPushButton::clicked, this, [this] {
         FAlleErsetzen = false;
         emit Ersetzen();
     });
-    connect(ui->ButtonAlleErsetzen, &QPushButton::clicked, this, [this] {
+    connect(FUi->ButtonAlleErsetzen, &QPushButton::clicked, this, [this] {
         FAlleErsetzen = true;
         emit Ersetzen();
     });
-    connect(ui->ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FUi->ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     KnoepfeAktualisieren();
 }
 
 TSuchDialog::~TSuchDialog() = default;
 
-QString TSuchDialog::FindText() const { return ui->EditSuchen->text(); }
+QString TSuchDialog::FindText() const { return FUi->EditSuchen->text(); }
 
 void TSuchDialog::SetFindText(const QString& text)
 {
-    if (text != ui->EditSuchen->text())
-        ui->EditSuchen->setText(text);
+    if (text != FUi->EditSuchen->text())
+        FUi->EditSuchen->setText(text);
 }
 
-QString TSuchDialog::ReplaceText() const { return ui->EditErsetzen->text(); }
+QString TSuchDialog::ReplaceText() const { return FUi->EditErsetzen->text(); }
 
 SuchDialogOptionen TSuchDialog::Options() const
 {
     SuchDialogOptionen o;
-    o.Abwaerts = ui->RadioUnten->isChecked();
-    o.GrossKlein = ui->CheckGrossKlein->isChecked();
-    o.GanzesWort = ui->CheckGanzesWort->isChecked();
+    o.Abwaerts = FUi->RadioUnten->isChecked();
+    o.GrossKlein = FUi->CheckGrossKlein->isChecked();
+    o.GanzesWort = FUi->CheckGanzesWort->isChecked();
     o.AlleErsetzen = FAlleErsetzen;
     return o;
 }
 
 void TSuchDialog::SetOptions(const SuchDialogOptionen& optionen)
 {
-    (optionen.Abwaerts ? ui->RadioUnten : ui->RadioOben)->setChecked(true);
-    ui->CheckGrossKlein->setChecked(optionen.GrossKlein);
-    ui->CheckGanzesWort->setChecked(optionen.GanzesWort);
+    (optionen.Abwaerts ? FUi->RadioUnten : FUi->RadioOben)->setChecked(true);
+    FUi->CheckGrossKlein->setChecked(optionen.GrossKlein);
+    FUi->CheckGanzesWort->setChecked(optionen.GanzesWort);
     FAlleErsetzen = optionen.AlleErsetzen;
 }
 
@@ -70,8 +70,8 @@ void TSuchDialog::Execute()
     show();
     raise();
     activateWindow();
-    ui->EditSuchen->setFocus();
-    ui->EditSuchen->selectAll();
+    FUi->EditSuchen->setFocus();
+    FUi->EditSuchen->selectAll();
 }
 
 void TSuchDialog::showEvent(QShowEvent* e)
@@ -91,8 +91,8 @@ void TSuchDialog::hideEvent(QHideEvent* e)
 void TSuchDialog::KnoepfeAktualisieren()
 {
     // Nothing to look for without a find text.
-    const bool text = !ui->EditSuchen->text().isEmpty();
-    ui->ButtonWeitersuchen->setEnabled(text);
-    ui->ButtonErsetzen->setEnabled(text);
-    ui->ButtonAlleErsetzen->setEnabled(text);
+    const bool text = !FUi->EditSuchen->text().isEmpty();
+    FUi->ButtonWeitersuchen->setEnabled(text);
+    FUi->ButtonErsetzen->setEnabled(text);
+    FUi->ButtonAlleErsetzen->setEnabled(text);
 }

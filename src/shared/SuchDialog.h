@@ -46,7 +46,7 @@ protected:
 private:
     void KnoepfeAktualisieren();
 
-    std::unique_ptr<Ui::TSuchDialog> ui;
+    std::unique_ptr<Ui::TSuchDialog> FUi;
     int FTag;
     bool FAlleErsetzen = false;
 };

@@ -9,6 +9,7 @@
 #include "shared/Suchen.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -157,7 +158,7 @@ void TSuchenErsetzen::DialogErsetzenReplace()
         FA.Weiterersetzen->setEnabled(true);
     DialogSuchenFind(DialogErsetzen, true);
     *FA.SuchMeldungS = false;
-    const BeimVerlassen meldungenWieder([this] { *FA.SuchMeldungS = true; });
+    const auto meldungenWieder = qScopeGuard([this] { *FA.SuchMeldungS = true; });
     const QString ersatz = SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false);
     const bool alle = DialogErsetzen->Options().AlleErsetzen;
     FAnzahl = 0;
@@ -191,7 +192,7 @@ void TSuchenErsetzen::AlleErsetzen(const QString& ersatz)
     QTextCursor c(FA.Ziel->document());
     c.beginEditBlock();
     {
-        const BeimVerlassen ende([&c] { c.endEditBlock(); });
+        const auto ende = qScopeGuard([&c] { c.endEditBlock(); });
         for (auto p = positionen.crbegin(); p != positionen.crend(); ++p) {
             c.setPosition(int(*p));
             c.setPosition(int(*p + muster.size()), QTextCursor::KeepAnchor);

@@ -61,28 +61,6 @@ bool IstUtf32(const QByteArray& daten, bool bigEndian)
     return true;
 }
 
-// The text as lines, each one (the last included) followed by CR LF; a break at the very end
-// adds no empty line. CR LF, a lone CR and a lone LF are each one break.
-QString ZeilenMitCrLf(const QString& s)
-{
-    QString aus;
-    aus.reserve(s.size() + s.size() / 16 + 2);
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\r')) {
-            aus.append(QLatin1StringView("\r\n"));
-            if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            aus.append(QLatin1StringView("\r\n"));
-        } else {
-            aus.append(c);
-        }
-    }
-    if (!s.isEmpty() && !aus.endsWith(QLatin1StringView("\r\n")))
-        aus.append(QLatin1StringView("\r\n"));
-    return aus;
-}
 
 } // namespace
 
@@ -111,14 +89,11 @@ QString OrdnerTeil(const QString& pfad) { return pfad.left(pfad.lastIndexOf(QLat
 
 QString DateiNamenTeil(const QString& pfad) { return pfad.mid(OrdnerTeil(pfad).size()); }
 
-QString NurCr(const QString& s)
+QString EndungErsetzen(const QString& pfad, const QString& endung)
 {
-    if (!s.contains(QLatin1Char('\n')))
-        return s; // the editor's own text: shared, not copied
-    QString aus = s;
-    aus.replace(QLatin1StringView("\r\n"), QLatin1StringView("\r"));
-    aus.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return aus;
+    const QString name = DateiNamenTeil(pfad);
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    return OrdnerTeil(pfad) + (punkt < 0 ? name : name.left(punkt)) + endung;
 }
 
 quint8 DetectTextFileFormat(const QString& fileName)

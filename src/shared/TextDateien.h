@@ -3,6 +3,7 @@
 // encodings and RTF (through our own reader and writer), plus the search the find commands
 // run on a copy of the text, and the temporary folder and files.
 #include "platform/rtf/Rtf.h"
+#include "shared/Zeilenumbrueche.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,9 +27,9 @@ bool RegulaereDateiOeffnen(QFile& datei);
 QString OrdnerTeil(const QString& pfad);
 // File-name part of a path: what follows the folder part.
 QString DateiNamenTeil(const QString& pfad);
-
-// Every line break (CR LF, CR or LF) as one CR, so that an index is an editor position.
-QString NurCr(const QString& s);
+// The path with the extension of its file-name part (from the last ".") replaced by endung,
+// which brings its own dot; a name without a dot gets endung appended.
+QString EndungErsetzen(const QString& pfad, const QString& endung);
 
 // Loads any of the forms as plain text: RTF with CR LF between paragraphs; text decoded by its
 // byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line

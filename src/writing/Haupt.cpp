@@ -12,6 +12,7 @@
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
+#include "shared/Dokument.h"
 #include "shared/Drucken.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
@@ -45,11 +46,11 @@ const QString SpeichernFilter =
     QStringLiteral("Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|Unicode-Textdokument (*.TXT)|*.TXT|");
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::TForm1>())
 {
     Form1 = this;
-    ui->setupUi(this);
-    RichEdit = ui->RichEdit;
+    FUi->setupUi(this);
+    RichEdit = FUi->RichEdit;
     IsClosing = false;
     // The window manager's frame is known only once it has framed the window: the size is
     // fitted again so that frame and all stay within the work area.
@@ -60,11 +61,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     // The status line has three panels; the widths follow the window (SchalterEinrichten).
     for (int i = 0; i < 3; ++i) {
-        FPanel[i] = new QLabel(ui->StatusZeile);
+        FPanel[i] = new QLabel(FUi->StatusZeile);
         FPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         FPanel[i]->setFrameShape(QFrame::Panel);
         FPanel[i]->setFrameShadow(QFrame::Sunken);
-        ui->StatusZeile->addWidget(FPanel[i], i == 2 ? 1 : 0);
+        FUi->StatusZeile->addWidget(FPanel[i], i == 2 ? 1 : 0);
     }
 
     // The editor's popup menu: each item runs its main-menu twin.
@@ -81,13 +82,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         connect(a, &QAction::triggered, zwilling, &QAction::trigger);
         return a;
     };
-    RePopupKopieren = popupEintrag("RePopupKopieren", ui->MenuBearbeitenKopieren);
-    RePopupAusschneiden = popupEintrag("RePopupAusschneiden", ui->MenuBearbeitenAusschneiden);
-    RePopupEinfuegen = popupEintrag("RePopupEinfuegen", ui->MenuBearbeitenEinfuegen, false);
-    RePopupSchriftart = popupEintrag("RePopupSchriftart", ui->MenuAnsSchriftart);
-    for (auto [zwilling, eintrag] : {std::pair{ui->MenuBearbeitenKopieren, RePopupKopieren},
-                                     std::pair{ui->MenuBearbeitenAusschneiden, RePopupAusschneiden},
-                                     std::pair{ui->MenuBearbeitenEinfuegen, RePopupEinfuegen}})
+    RePopupKopieren = popupEintrag("RePopupKopieren", FUi->MenuBearbeitenKopieren);
+    RePopupAusschneiden = popupEintrag("RePopupAusschneiden", FUi->MenuBearbeitenAusschneiden);
+    RePopupEinfuegen = popupEintrag("RePopupEinfuegen", FUi->MenuBearbeitenEinfuegen, false);
+    RePopupSchriftart = popupEintrag("RePopupSchriftart", FUi->MenuAnsSchriftart);
+    for (auto [zwilling, eintrag] : {std::pair{FUi->MenuBearbeitenKopieren, RePopupKopieren},
+                                     std::pair{FUi->MenuBearbeitenAusschneiden, RePopupAusschneiden},
+                                     std::pair{FUi->MenuBearbeitenEinfuegen, RePopupEinfuegen}})
         connect(zwilling, &QAction::enabledChanged, eintrag, &QAction::setEnabled);
     connect(RichEdit, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { RePopup->popup(RichEdit->viewport()->mapToGlobal(p)); });
@@ -108,27 +109,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
     // Menu commands, each behind the one error wrapper.
     const std::pair<QAction*, void (TForm1::*)()> befehle[] = {
-        {ui->MenuDateiSpeichern, &TForm1::MenuDateiSpeichernClick},
-        {ui->MenuDateiSpeichernUnter, &TForm1::MenuDateiSpeichernUnterClick},
-        {ui->MenuDateiDrucken, &TForm1::MenuDateiDruckenClick},
-        {ui->MenuDateiBeenden, &TForm1::MenuDateiBeendenClick},
-        {ui->MenuBearbeitenRueckgaengig, &TForm1::MenuBearbeitenRueckgaengigClick},
-        {ui->MenuBearbeitenAllesMarkieren, &TForm1::MenuBearbeitenAllesMarkierenClick},
-        {ui->MenuBearbeitenKopieren, &TForm1::MenuBearbeitenKopierenClick},
-        {ui->MenuBearbeitenAusschneiden, &TForm1::MenuBearbeitenAusschneidenClick},
-        {ui->MenuBearbeitenEinfuegen, &TForm1::MenuBearbeitenEinfuegenClick},
-        {ui->MenuBearbeitenLoeschen, &TForm1::MenuBearbeitenLoeschenClick},
-        {ui->MenuAktionSchreibenBeginnen, &TForm1::MenuAktionSchreibenBeginnenClick},
-        {ui->MenuAktionSchreibenBeenden, &TForm1::MenuAktionSchreibenBeendenClick},
-        {ui->MenuAktionSchreibProtokoll, &TForm1::MenuAktionSchreibProtokollClick},
-        {ui->MenuAktionVergleichen, &TForm1::MenuAktionVergleichenClick},
-        {ui->MenuAnsSchriftart, &TForm1::MenuAnsSchriftartClick},
-        {ui->MenuAnsHintergrund, &TForm1::MenuAnsHintergrundClick},
-        {ui->MenuEinstellungenKorrektur, &TForm1::MenuEinstellungenKorrekturClick},
-        {ui->MenuEinstellungenSounds, &TForm1::MenuEinstellungenSoundsClick},
-        {ui->MenuEinstellungenTabulator, &TForm1::MenuEinstellungenTabulatorClick},
-        {ui->MenuEinstellungenZeitintervall, &TForm1::MenuEinstellungenZeitClick},
-        {ui->MenuEinstellungenEingabetaste, &TForm1::MenuEinstellungenEingabetasteClick},
+        {FUi->MenuDateiSpeichern, &TForm1::MenuDateiSpeichernClick},
+        {FUi->MenuDateiSpeichernUnter, &TForm1::MenuDateiSpeichernUnterClick},
+        {FUi->MenuDateiDrucken, &TForm1::MenuDateiDruckenClick},
+        {FUi->MenuDateiBeenden, &TForm1::MenuDateiBeendenClick},
+        {FUi->MenuBearbeitenRueckgaengig, &TForm1::MenuBearbeitenRueckgaengigClick},
+        {FUi->MenuBearbeitenAllesMarkieren, &TForm1::MenuBearbeitenAllesMarkierenClick},
+        {FUi->MenuBearbeitenKopieren, &TForm1::MenuBearbeitenKopierenClick},
+        {FUi->MenuBearbeitenAusschneiden, &TForm1::MenuBearbeitenAusschneidenClick},
+        {FUi->MenuBearbeitenEinfuegen, &TForm1::MenuBearbeitenEinfuegenClick},
+        {FUi->MenuBearbeitenLoeschen, &TForm1::MenuBearbeitenLoeschenClick},
+        {FUi->MenuAktionSchreibenBeginnen, &TForm1::MenuAktionSchreibenBeginnenClick},
+        {FUi->MenuAktionSchreibenBeenden, &TForm1::MenuAktionSchreibenBeendenClick},
+        {FUi->MenuAktionSchreibProtokoll, &TForm1::MenuAktionSchreibProtokollClick},
+        {FUi->MenuAktionVergleichen, &TForm1::MenuAktionVergleichenClick},
+        {FUi->MenuAnsSchriftart, &TForm1::MenuAnsSchriftartClick},
+        {FUi->MenuAnsHintergrund, &TForm1::MenuAnsHintergrundClick},
+        {FUi->MenuEinstellungenKorrektur, &TForm1::MenuEinstellungenKorrekturClick},
+        {FUi->MenuEinstellungenSounds, &TForm1::MenuEinstellungenSoundsClick},
+        {FUi->MenuEinstellungenTabulator, &TForm1::MenuEinstellungenTabulatorClick},
+        {FUi->MenuEinstellungenZeitintervall, &TForm1::MenuEinstellungenZeitClick},
+        {FUi->MenuEinstellungenEingabetaste, &TForm1::MenuEinstellungenEingabetasteClick},
     };
     for (const auto& [aktion, methode] : befehle)
         BefehlVerbinden(aktion, methode);
@@ -149,7 +150,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     ScreenReader().Load();
     // The application title lives in the captions only: a display name would make Qt append
     // it to the caption of every other window on X11.
-    SetTabulator(ui->MenuEinstellungenTabulator->isChecked());
+    SetTabulator(FUi->MenuEinstellungenTabulator->isChecked());
 
     new THintergrundForm(this, 125, 10);
     HintergrundForm->SetHintergrundNr(1);
@@ -167,7 +168,6 @@ TForm1::~TForm1()
     ScreenReader().Unload();
     if (Form1 == this)
         Form1 = nullptr;
-    delete ui;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -200,7 +200,7 @@ void TForm1::FormShow(QObject* sender)
     RichEdit::TextSetzen(RichEdit, QString());
     RichEdit->document()->clearUndoRedoStacks();
     RichEdit->document()->setModified(false);
-    ui->MenuDateiSpeichern->setEnabled(false);
+    FUi->MenuDateiSpeichern->setEnabled(false);
     FLauf.AktEingabeNumZuruecksetzen();
     if (sender) {
         EinstellungenLadenSpeichern(true);
@@ -259,9 +259,9 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         const TEinstellungen& e = gelesen.Werte;
         FPasswort = IstPasswortHash(e.PasswortHash) ? e.PasswortHash : QString();
         SetFileName(e.FilePath + ResConst::Text(65162));
-        ui->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
-        ui->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
-        ui->MenuEinstellungenSounds->setChecked(e.Sounds);
+        FUi->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
+        FUi->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
+        FUi->MenuEinstellungenSounds->setChecked(e.Sounds);
         SetTabulator(e.Tabulator);
         SetSek(1, e.Zeitintervall);
         SetMaxEingabeNum(e.MaxEingabeNum);
@@ -279,10 +279,10 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     TEinstellungen e;
     e.PasswortHash = FPasswort;
     e.FilePath = OrdnerTeil(FFileName);
-    e.Korrektur = ui->MenuEinstellungenKorrektur->isChecked();
-    e.PwSicherung = ui->MenuEinstellungenPasswortsicherung->isChecked();
-    e.Sounds = ui->MenuEinstellungenSounds->isChecked();
-    e.Tabulator = ui->MenuEinstellungenTabulator->isChecked();
+    e.Korrektur = FUi->MenuEinstellungenKorrektur->isChecked();
+    e.PwSicherung = FUi->MenuEinstellungenPasswortsicherung->isChecked();
+    e.Sounds = FUi->MenuEinstellungenSounds->isChecked();
+    e.Tabulator = FUi->MenuEinstellungenTabulator->isChecked();
     e.Zeitintervall = FLauf.EndSek() / 60;
     e.MaxEingabeNum = FLauf.MaxEingabeNum();
     AuswertungswerteHolen(e);
@@ -303,13 +303,13 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
 
 void TForm1::SetTabulator(bool wert)
 {
-    ui->MenuEinstellungenTabulator->setChecked(wert);
+    FUi->MenuEinstellungenTabulator->setChecked(wert);
     RichEdit->setTabChangesFocus(!wert);
 }
 
 void TForm1::MenuEinstellungenKorrekturClick() { } // the check mark turns over by itself
 void TForm1::MenuEinstellungenSoundsClick() { }
-void TForm1::MenuEinstellungenTabulatorClick() { SetTabulator(ui->MenuEinstellungenTabulator->isChecked()); }
+void TForm1::MenuEinstellungenTabulatorClick() { SetTabulator(FUi->MenuEinstellungenTabulator->isChecked()); }
 
 void TForm1::MenuEinstellungenZeitClick()
 {
@@ -329,19 +329,19 @@ void TForm1::SetSek(int index, int wert)
 {
     FLauf.SetSek(index, wert);
     if (index == 1)
-        ui->MenuEinstellungenZeitintervall->setText(Auswertungsgrenzen::BeschriftungMitWert(
-            ui->MenuEinstellungenZeitintervall->text(), QString::number(FLauf.EndSek() / 60)));
+        FUi->MenuEinstellungenZeitintervall->setText(Formatieren::BeschriftungMitWert(
+            FUi->MenuEinstellungenZeitintervall->text(), QString::number(FLauf.EndSek() / 60)));
     ZeitAnzeigen();
 }
 
 void TForm1::SetMaxEingabeNum(int wert)
 {
     FLauf.SetMaxEingabeNum(wert);
-    ui->MenuEinstellungenEingabetaste->setText(Auswertungsgrenzen::BeschriftungMitWert(
-        ui->MenuEinstellungenEingabetaste->text(), QString::number(FLauf.MaxEingabeNum())));
+    FUi->MenuEinstellungenEingabetaste->setText(Formatieren::BeschriftungMitWert(
+        FUi->MenuEinstellungenEingabetaste->text(), QString::number(FLauf.MaxEingabeNum())));
 }
 
-bool TForm1::Korrektur() const { return ui->MenuEinstellungenKorrektur->isChecked(); }
+bool TForm1::Korrektur() const { return FUi->MenuEinstellungenKorrektur->isChecked(); }
 
 // ---------------------------------------------------------------------------------------
 // The writing run
@@ -438,13 +438,13 @@ void TForm1::RichEditSelectionChange()
 
 void TForm1::RichEditChange()
 {
-    ui->MenuDateiSpeichern->setEnabled(RichEdit->document()->isModified());
+    FUi->MenuDateiSpeichern->setEnabled(RichEdit->document()->isModified());
     BearbeitenAktualisieren();
 }
 
 void TForm1::SoundAbspielen(const QString& dateiName)
 {
-    if (!ui->MenuEinstellungenSounds->isChecked())
+    if (!FUi->MenuEinstellungenSounds->isChecked())
         return;
     QString pfad = QCoreApplication::applicationDirPath() + QLatin1Char('/') + dateiName;
     if (!QFileInfo::exists(pfad)) {
@@ -471,11 +471,11 @@ void TForm1::SchreibStatusAnzeigen() { SchreibStatusAnzeigen(FLauf.UhrLaeuft());
 
 void TForm1::SchreibStatusAnzeigen(bool laeuft)
 {
-    const QAction* taste = laeuft ? ui->MenuAktionSchreibenBeenden : ui->MenuAktionSchreibenBeginnen;
+    const QAction* taste = laeuft ? FUi->MenuAktionSchreibenBeenden : FUi->MenuAktionSchreibenBeginnen;
     FPanel[1]->setText(Formatieren::Format(ResConst::SchreibTastenTexte[laeuft],
                                            {taste->shortcut().toString(QKeySequence::NativeText)}));
-    ui->MenuAktionSchreibenBeginnen->setEnabled(!laeuft);
-    ui->MenuAktionSchreibenBeenden->setEnabled(laeuft);
+    FUi->MenuAktionSchreibenBeginnen->setEnabled(!laeuft);
+    FUi->MenuAktionSchreibenBeenden->setEnabled(laeuft);
 }
 
 void TForm1::ZeitAnzeigen() { FPanel[2]->setText(ZeitAnzeigeText(FLauf.AktSek())); }
@@ -504,12 +504,12 @@ MenueEingaben TForm1::EditorEingaben(bool laeuft) const
 void TForm1::MenuesAktualisieren(bool laeuft)
 {
     const MenueZustand m = MenueZustandBerechnen(EditorEingaben(laeuft));
-    ui->MenuBearbeiten->menuAction()->setVisible(m.BearbeitenSichtbar);
-    ui->MenuEinstellungen->menuAction()->setVisible(m.EinstellungenSichtbar);
-    ui->MenuHilfe->menuAction()->setVisible(m.HilfeSichtbar);
-    ui->MenuDateiDrucken->setEnabled(m.Drucken);
-    ui->MenuAktionSchreibProtokoll->setEnabled(m.Protokoll);
-    ui->MenuAktionVergleichen->setEnabled(m.Vergleichen);
+    FUi->MenuBearbeiten->menuAction()->setVisible(m.BearbeitenSichtbar);
+    FUi->MenuEinstellungen->menuAction()->setVisible(m.EinstellungenSichtbar);
+    FUi->MenuHilfe->menuAction()->setVisible(m.HilfeSichtbar);
+    FUi->MenuDateiDrucken->setEnabled(m.Drucken);
+    FUi->MenuAktionSchreibProtokoll->setEnabled(m.Protokoll);
+    FUi->MenuAktionVergleichen->setEnabled(m.Vergleichen);
     BearbeitenSetzen(m);
 }
 
@@ -517,16 +517,16 @@ void TForm1::BearbeitenAktualisieren() { BearbeitenSetzen(MenueZustandBerechnen(
 
 void TForm1::BearbeitenSetzen(const MenueZustand& m)
 {
-    ui->MenuBearbeitenAllesMarkieren->setEnabled(m.AllesMarkieren);
-    ui->MenuBearbeitenKopieren->setEnabled(m.Kopieren);
-    ui->MenuBearbeitenAusschneiden->setEnabled(m.Ausschneiden);
-    ui->MenuBearbeitenEinfuegen->setEnabled(m.Einfuegen);
-    ui->MenuBearbeitenLoeschen->setEnabled(m.Loeschen);
-    ui->MenuBearbeitenRueckgaengig->setEnabled(m.Rueckgaengig);
-    ui->MenuBearbeitenSuchen->setEnabled(m.Suchen);
-    ui->MenuBearbeitenWeitersuchen->setEnabled(m.Weitersuchen);
-    ui->MenuBearbeitenErsetzen->setEnabled(m.Ersetzen);
-    ui->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
+    FUi->MenuBearbeitenAllesMarkieren->setEnabled(m.AllesMarkieren);
+    FUi->MenuBearbeitenKopieren->setEnabled(m.Kopieren);
+    FUi->MenuBearbeitenAusschneiden->setEnabled(m.Ausschneiden);
+    FUi->MenuBearbeitenEinfuegen->setEnabled(m.Einfuegen);
+    FUi->MenuBearbeitenLoeschen->setEnabled(m.Loeschen);
+    FUi->MenuBearbeitenRueckgaengig->setEnabled(m.Rueckgaengig);
+    FUi->MenuBearbeitenSuchen->setEnabled(m.Suchen);
+    FUi->MenuBearbeitenWeitersuchen->setEnabled(m.Weitersuchen);
+    FUi->MenuBearbeitenErsetzen->setEnabled(m.Ersetzen);
+    FUi->MenuBearbeitenWeiterersetzen->setEnabled(m.Weiterersetzen);
 }
 
 void TForm1::MenuBearbeitenRueckgaengigClick() { RichEdit->undo(); }
@@ -546,17 +546,13 @@ void TForm1::MenuBearbeitenLoeschenClick() { RichEdit->textCursor().removeSelect
 void TForm1::SetFileName(const QString& wert)
 {
     FFileName = wert;
-    setWindowTitle(Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(wert), AnwendungsTitel}));
+    setWindowTitle(DokumentTitel(wert, AnwendungsTitel));
     SpeichernUnterS = false;
 }
 
 std::optional<Antwort> TForm1::AenderungenSpeichernAbfragen()
 {
-    if (!RichEdit->document()->isModified())
-        return std::nullopt;
-    return Plattform::Dialoge().Frage(
-        this, Formatieren::Format(ResConst::AenderungenSpeichernTexte[SpeichernUnterS], {DateiNamenTeil(FFileName)}),
-        true);
+    return ::AenderungenSpeichernAbfragen(this, RichEdit->document()->isModified(), SpeichernUnterS, FFileName);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -570,8 +566,8 @@ void TForm1::SchriftartZuweisen()
 
 void TForm1::SchalterEinrichten()
 {
-    ui->StatusZeile->setFixedHeight(ControlHeightForFont(ui->StatusZeile->font(), ui->StatusZeile));
-    const int w = ui->StatusZeile->width();
+    FUi->StatusZeile->setFixedHeight(ControlHeightForFont(FUi->StatusZeile->font(), FUi->StatusZeile));
+    const int w = FUi->StatusZeile->width();
     // 22 and 60 hundredths of the width, the product truncated (not the hundredth first);
     // panel 2 takes the rest.
     FPanel[0]->setFixedWidth(w * 22 / 100);
@@ -606,23 +602,6 @@ void TForm1::SetHintergrundNr(int wert)
 
 QString TForm1::EditorText() const { return RichEdit::Text(RichEdit); }
 
-namespace {
-// The file name with its extension (after the last "." of the file-name part) replaced.
-QString EndungErsetzen(const QString& pfad, const QString& endung)
-{
-    const QString name = DateiNamenTeil(pfad);
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    return OrdnerTeil(pfad) + (punkt < 0 ? name : name.left(punkt)) + endung;
-}
-
-// Runs the function and then puts the focus back, also when the function raised an error.
-template <typename F> void MitFokusZurueck(TForm1* fenster, F&& f)
-{
-    const BeimVerlassen zurueck([fenster] { fenster->SetActiveControl(); });
-    f();
-}
-} // namespace
-
 bool TForm1::DateiSpeichern()
 {
     if (SpeichernUnterS && !DateiSpeichernUnter())
@@ -638,7 +617,7 @@ bool TForm1::DateiSpeichern()
     default: SaveTextFile(FFileName, text, tffUnicode); break;
     }
     RichEdit->document()->setModified(false);
-    ui->MenuDateiSpeichern->setEnabled(false);
+    FUi->MenuDateiSpeichern->setEnabled(false);
     KorrekturDateiSpeichern();
     return true;
 }
@@ -649,38 +628,31 @@ bool TForm1::DateiSpeichernUnter()
     o.Titel = ResConst::Text(65154);
     // The unnamed document is offered as "Dokument.RTF" in the folder of the last one.
     o.DateiName = SpeichernUnterS ? FFileName + QStringLiteral(".RTF") : FFileName;
-    MerkActiveControl = ::ActiveControl(this);
-    bool ok = false;
-    MitFokusZurueck(this, [&] {
-        const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
-        if (!wahl)
-            return;
-        DialogSpeichern.FilterIndex = wahl->FilterIndex;
-        SetFileName(wahl->DateiName);
-        ok = true;
-        KorrekturDateiAbfragen();
-    });
-    return ok;
+    const auto fokus = FokusMerken(this, MerkActiveControl);
+    const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o);
+    if (!wahl)
+        return false;
+    DialogSpeichern.FilterIndex = wahl->FilterIndex;
+    SetFileName(wahl->DateiName);
+    KorrekturDateiAbfragen();
+    return true;
 }
 
 void TForm1::KorrekturDateiAbfragen()
 {
     if (KorDateiSpeichernFragenS && Plattform::Dialoge().Frage(this, ResConst::Text(65152)) == Antwort::Ja
         && VergleichForm) {
-        DateiDialogOptionen& dialog = VergleichForm->DialogSpeichern;
-        DateiDialogOptionen o = dialog;
+        DateiDialogOptionen o = VergleichForm->SpeichernDialog();
         o.Titel = ResConst::Text(65056);
         o.DateiName = EndungErsetzen(FFileName, QStringLiteral(".KOR"));
         o.FilterIndex = 1;
-        MerkActiveControl = ::ActiveControl(this);
-        MitFokusZurueck(this, [&] {
-            dialog.FilterIndex = 1;
-            if (const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o)) {
-                KorFileName = wahl->DateiName;
-                // The entry chosen stays selected, also for the correction window's own saves.
-                dialog.FilterIndex = wahl->FilterIndex;
-            }
-        });
+        const auto fokus = FokusMerken(this, MerkActiveControl);
+        VergleichForm->SetSpeichernFilterIndex(1);
+        if (const std::optional<DateiWahl> wahl = Plattform::Dialoge().SpeichernUnter(this, o)) {
+            KorFileName = wahl->DateiName;
+            // The entry chosen stays selected, also for the correction window's own saves.
+            VergleichForm->SetSpeichernFilterIndex(wahl->FilterIndex);
+        }
     }
     KorDateiSpeichernFragenS = false;
 }
@@ -690,7 +662,7 @@ void TForm1::KorrekturDateiSpeichern()
     if (KorFileName.isEmpty() || !VergleichForm)
         return;
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(KorFileName, EditorText(), KorrekturSpeicherFormat(VergleichForm->DialogSpeichern.FilterIndex),
+    SaveTextFile(KorFileName, EditorText(), KorrekturSpeicherFormat(VergleichForm->SpeichernDialog().FilterIndex),
                  &schrift);
 }
 
@@ -704,8 +676,8 @@ void TForm1::MenuDateiSpeichernUnterClick()
 
 void TForm1::MenuDateiDruckenClick()
 {
-    MerkActiveControl = ::ActiveControl(this);
-    MitFokusZurueck(this, [&] { DokumentDrucken(this, *RichEdit->document(), FFileName); });
+    const auto fokus = FokusMerken(this, MerkActiveControl);
+    DokumentDrucken(this, *RichEdit->document(), FFileName);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -713,17 +685,15 @@ void TForm1::MenuDateiDruckenClick()
 
 void TForm1::MenuAnsSchriftartClick()
 {
-    MerkActiveControl = ::ActiveControl(this);
-    MitFokusZurueck(this, [&] {
-        QFont font = AlsQFont(AnzeigeSchrift());
-        if (!Plattform::Dialoge().Schriftart(this, font))
-            return;
-        TSchrift schrift = AnzeigeSchrift();
-        SchriftAusQFont(schrift, font);
-        TAnzeige::Instanz().SchriftSetzen(schrift);
-        SetHintergrundNr(HintergrundNr()); // colour unchanged; font and colour applied again
-        EinstellungenLadenSpeichern(false);
-    });
+    const auto fokus = FokusMerken(this, MerkActiveControl);
+    QFont font = AlsQFont(AnzeigeSchrift());
+    if (!Plattform::Dialoge().Schriftart(this, font))
+        return;
+    TSchrift schrift = AnzeigeSchrift();
+    SchriftAusQFont(schrift, font);
+    TAnzeige::Instanz().SchriftSetzen(schrift);
+    SetHintergrundNr(HintergrundNr()); // colour unchanged; font and colour applied again
+    EinstellungenLadenSpeichern(false);
 }
 
 void TForm1::MenuAnsHintergrundClick()
@@ -742,14 +712,9 @@ void TForm1::TextAnVergleichUebergeben()
 {
     if (!VergleichForm)
         return;
-    VergleichForm->RichEdit1->SetMaxLength(MaxLength);
-    VergleichForm->RichEdit2->SetMaxLength(MaxLength);
-    RichEdit::TextSetzen(VergleichForm->RichEdit1, RechtsTrimmen(EditorText()));
-    RichEdit::TextSetzen(VergleichForm->RichEdit2, QString());
     const QString ordner = OrdnerTeil(FFileName);
-    VergleichForm->SetFileName(ordner + ResConst::Text(65084));
-    VergleichForm->SetOriFileName(ordner + ResConst::Text(65085));
-    VergleichForm->FormCreate(nullptr);
+    VergleichForm->TextUebernehmen(RechtsTrimmen(EditorText()), ordner + ResConst::Text(65084),
+                                   ordner + ResConst::Text(65085), MaxLength);
 }
 
 void TForm1::ProtokollFensterVorbereiten()
@@ -763,13 +728,7 @@ void TForm1::ProtokollErstellen()
     TProtokollForm* p = ProtokollForm;
     if (!p)
         return;
-    p->Edit->clear();
-    p->SpeichernUnterS = true;
-    p->MenuProtokolldateiSpeichern->setEnabled(true);
-    ProtokollFensterVorbereiten();
     FLauf.SetBruttoanschlaege(AnschlaegeZaehlen(EditorText()));
-    p->SetTastenListe(FLauf.TastenListe());
-
     LaufErgebnis lauf;
     lauf.StartDatumZeit = FLauf.StartDatumZeit();
     lauf.BeginnVonZeit = FLauf.BeginnVonZeit();
@@ -778,14 +737,7 @@ void TForm1::ProtokollErstellen()
     lauf.EndSek = FLauf.EndSek();
     lauf.Korrektur = Korrektur();
     lauf.Bruttoanschlaege = FLauf.Bruttoanschlaege();
-    RichEdit::TextSetzen(p->RichEdit1, ZusammenfassungZeilen(lauf).join(QLatin1Char('\r')));
-
-    p->SteuerzeichenInTextUmwandeln(true);
-    p->DurchschnittBerechnen();
-    // The view is built while the window is hidden and must not take the focus.
-    p->ProtokollFocusSetzenS = false;
-    p->SetSortieren(Protokoll::sortTaMsAb);
-    p->ProtokollFocusSetzenS = true;
+    p->LaufUebernehmen(OrdnerTeil(FFileName) + ResConst::Text(65163), FLauf.TastenListe(), ZusammenfassungZeilen(lauf));
 }
 
 void TForm1::ProtokollAnzeigen()
@@ -834,7 +786,7 @@ void TForm1::AuswertungswerteHolen(TEinstellungen& e) const
 
 void TForm1::MenuAktionVergleichenClick()
 {
-    if (ui->MenuEinstellungenPasswortsicherung->isChecked() && !PasswortAbfragen(false))
+    if (FUi->MenuEinstellungenPasswortsicherung->isChecked() && !PasswortAbfragen(false))
         return;
     TextKorrigieren();
 }
@@ -846,14 +798,14 @@ void TForm1::TextKorrigieren()
     const bool korrekturDatei =
         !KorFileName.isEmpty()
         || QFileInfo(FFileName).suffix().compare(QStringLiteral("KOR"), Qt::CaseInsensitive) == 0;
-    if (ui->MenuDateiSpeichern->isEnabled() && korrekturDatei) {
+    if (FUi->MenuDateiSpeichern->isEnabled() && korrekturDatei) {
         if (Plattform::Dialoge().Frage(this, ResConst::Text(65153)) != Antwort::Ja)
             return;
         DateiSpeichern(); // the correction window opens whatever the save gave
     }
-    VergleichForm->RichEdit1->SetWantTabs(ui->MenuEinstellungenTabulator->isChecked());
+    VergleichForm->TabulatorSetzen(FUi->MenuEinstellungenTabulator->isChecked());
     FehlendeDateienAbfragen();
     VergleichForm->exec();
     NachModalemFensterAktivieren();
-    ui->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
+    FUi->MenuAktionSchreibProtokoll->setEnabled(ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
 }

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -181,7 +182,7 @@ private:
     QString EditorText() const;
     void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
 
-    Ui::TForm1* ui;
+    std::unique_ptr<Ui::TForm1> FUi;
     TSchreibEditor* RichEdit;
     QMenu* RePopup;
     QAction* RePopupKopieren;

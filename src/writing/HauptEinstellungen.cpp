@@ -8,7 +8,7 @@
 
 void TForm1::EinstellungenVerbinden()
 {
-    BefehlVerbinden(ui->MenuEinstellungenzuruecksetzen, &TForm1::MenuEinstellungenzuruecksetzenClick);
+    BefehlVerbinden(FUi->MenuEinstellungenzuruecksetzen, &TForm1::MenuEinstellungenzuruecksetzenClick);
 }
 
 TEinstellungen TForm1::GespeicherteEinstellungen() const { return EinstellungenLesen(EinstellungenDateiPfad()).Werte; }
@@ -23,9 +23,9 @@ void TForm1::EinstellungenZuruecksetzen()
 {
     // Password, display font and colour, the last folder and the evaluation values stay.
     const TEinstellungen standard;
-    ui->MenuEinstellungenKorrektur->setChecked(standard.Korrektur);
-    ui->MenuEinstellungenPasswortsicherung->setChecked(standard.PwSicherung);
-    ui->MenuEinstellungenSounds->setChecked(standard.Sounds);
+    FUi->MenuEinstellungenKorrektur->setChecked(standard.Korrektur);
+    FUi->MenuEinstellungenPasswortsicherung->setChecked(standard.PwSicherung);
+    FUi->MenuEinstellungenSounds->setChecked(standard.Sounds);
     SetTabulator(standard.Tabulator);
     SetSek(1, standard.Zeitintervall);
     SetMaxEingabeNum(standard.MaxEingabeNum);

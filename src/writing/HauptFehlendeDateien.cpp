@@ -7,10 +7,12 @@
 #include "platform/Befehl.h"
 #include "platform/Dialoge.h"
 
+#include <QScopeGuard>
+
 void TForm1::FehlendeDateienAbfragen()
 {
     VergleichForm->VergleichFocusSetzenS = false;
-    const BeimVerlassen zurueck([] { VergleichForm->VergleichFocusSetzenS = true; });
+    const auto zurueck = qScopeGuard([] { VergleichForm->VergleichFocusSetzenS = true; });
     TDateinamenAbfragenForm dialog(this);
     // Several missing files are listed; a single one gets its open dialog at once.
     if (dialog.NochNichtGeladenAnzahl > 1)

@@ -28,21 +28,21 @@ int Oeffnen(QWidget* fenster, const QString& datei, const QString& parameter = Q
 void TForm1::HilfeVerbinden()
 {
     FProgrammDatei = QCoreApplication::applicationFilePath();
-    connect(ui->MenuHilfe, &QMenu::aboutToShow, this, [this] { MenuHilfeClick(); });
-    BefehlVerbinden(ui->MenuHilfeInfo, &TForm1::MenuHilfeInfoClick);
-    BefehlVerbinden(ui->MenuHilfeHomepage, &TForm1::MenuHilfeHomepageClick);
-    BefehlVerbinden(ui->MenuHilfeUpdate, &TForm1::MenuHilfeUpdateClick);
-    BefehlVerbinden(ui->MenuHilfeHistory, &TForm1::MenuHilfeHistoryClick);
-    BefehlVerbinden(ui->MenuHilfeMail, &TForm1::MenuHilfeMailClick);
-    BefehlVerbinden(ui->MenuHilfeSpenden, &TForm1::MenuHilfeSpendenClick);
+    connect(FUi->MenuHilfe, &QMenu::aboutToShow, this, [this] { MenuHilfeClick(); });
+    BefehlVerbinden(FUi->MenuHilfeInfo, &TForm1::MenuHilfeInfoClick);
+    BefehlVerbinden(FUi->MenuHilfeHomepage, &TForm1::MenuHilfeHomepageClick);
+    BefehlVerbinden(FUi->MenuHilfeUpdate, &TForm1::MenuHilfeUpdateClick);
+    BefehlVerbinden(FUi->MenuHilfeHistory, &TForm1::MenuHilfeHistoryClick);
+    BefehlVerbinden(FUi->MenuHilfeMail, &TForm1::MenuHilfeMailClick);
+    BefehlVerbinden(FUi->MenuHilfeSpenden, &TForm1::MenuHilfeSpendenClick);
 }
 
 void TForm1::MenuHilfeClick()
 {
     // Asked at every opening: files added or removed meanwhile count at once.
     const QString ordner = OrdnerTeil(FProgrammDatei);
-    ui->MenuHilfeHistory->setEnabled(QFileInfo(ordner + Hilfe::HistoryDatei).isFile());
-    ui->MenuHilfeUpdate->setVisible(QFileInfo(ordner + Hilfe::UpdateProgramm).isFile());
+    FUi->MenuHilfeHistory->setEnabled(QFileInfo(ordner + Hilfe::HistoryDatei).isFile());
+    FUi->MenuHilfeUpdate->setVisible(QFileInfo(ordner + Hilfe::UpdateProgramm).isFile());
 }
 
 void TForm1::MenuHilfeInfoClick() { Plattform::Dialoge().Meldung(this, Hilfe::InfoText(AnwendungsTitel)); }

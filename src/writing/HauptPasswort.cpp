@@ -14,12 +14,12 @@
 
 void TForm1::PasswortVerbinden()
 {
-    BefehlVerbinden(ui->MenuEinstellungenPasswort, &TForm1::MenuEinstellungenPasswortClick);
-    BefehlVerbinden(ui->MenuEinstellungenPasswortsicherung, &TForm1::MenuEinstellungenPasswortsicherungClick);
-    connect(ui->MenuEinstellungen, &QMenu::aboutToShow, this, [this] { MenuEinstellungenClick(); });
+    BefehlVerbinden(FUi->MenuEinstellungenPasswort, &TForm1::MenuEinstellungenPasswortClick);
+    BefehlVerbinden(FUi->MenuEinstellungenPasswortsicherung, &TForm1::MenuEinstellungenPasswortsicherungClick);
+    connect(FUi->MenuEinstellungen, &QMenu::aboutToShow, this, [this] { MenuEinstellungenClick(); });
     // A pass is good for the one opening the program itself makes right after the password:
     // whatever happens to that opening, the next one asks again.
-    connect(ui->MenuEinstellungen, &QMenu::aboutToHide, this, [this] { FPasswortSchonAbgefragtS = false; });
+    connect(FUi->MenuEinstellungen, &QMenu::aboutToHide, this, [this] { FPasswortSchonAbgefragtS = false; });
 }
 
 bool TForm1::PasswortAbfragen(bool altesPasswortS)
@@ -47,7 +47,7 @@ bool TForm1::PasswortAendern()
 
 void TForm1::MenuEinstellungenClick()
 {
-    if (!ui->MenuEinstellungenPasswortsicherung->isChecked())
+    if (!FUi->MenuEinstellungenPasswortsicherung->isChecked())
         return;
     if (FPasswortSchonAbgefragtS) {
         FPasswortSchonAbgefragtS = false;
@@ -57,15 +57,15 @@ void TForm1::MenuEinstellungenClick()
     // the right password does the program open it again with its items.
     EinstellungenMenueZeigen(false);
     QTimer::singleShot(0, this, [this] {
-        ui->MenuEinstellungen->close();
+        FUi->MenuEinstellungen->close();
         Befehl::Ausfuehren(this, [this] {
             const bool akzeptiert = PasswortAbfragen(false);
             EinstellungenMenueZeigen(akzeptiert);
             if (!akzeptiert)
                 return;
             FPasswortSchonAbgefragtS = true;
-            menuBar()->setActiveAction(ui->MenuEinstellungen->menuAction());
-            if (!ui->MenuEinstellungen->isVisible())
+            menuBar()->setActiveAction(FUi->MenuEinstellungen->menuAction());
+            if (!FUi->MenuEinstellungen->isVisible())
                 FPasswortSchonAbgefragtS = false;
         });
     });
@@ -73,7 +73,7 @@ void TForm1::MenuEinstellungenClick()
 
 void TForm1::EinstellungenMenueZeigen(bool zeigen)
 {
-    for (QAction* a : ui->MenuEinstellungen->actions())
+    for (QAction* a : FUi->MenuEinstellungen->actions())
         a->setVisible(zeigen);
 }
 
@@ -81,7 +81,7 @@ void TForm1::MenuEinstellungenPasswortClick()
 {
     // With protection on the user has just passed the gate; without a password there is
     // nothing to ask.
-    if (!ui->MenuEinstellungenPasswortsicherung->isChecked() && !FPasswort.isEmpty() && !PasswortAbfragen(true))
+    if (!FUi->MenuEinstellungenPasswortsicherung->isChecked() && !FPasswort.isEmpty() && !PasswortAbfragen(true))
         return;
     PasswortAendern();
 }
@@ -89,15 +89,15 @@ void TForm1::MenuEinstellungenPasswortClick()
 void TForm1::MenuEinstellungenPasswortsicherungClick()
 {
     // The item has already turned its check mark over.
-    if (!ui->MenuEinstellungenPasswortsicherung->isChecked())
+    if (!FUi->MenuEinstellungenPasswortsicherung->isChecked())
         return; // switched off, without a question
     if (FPasswort.isEmpty()) {
-        ui->MenuEinstellungenPasswortsicherung->setChecked(false);
+        FUi->MenuEinstellungenPasswortsicherung->setChecked(false);
         Plattform::Dialoge().Meldung(
             this, Formatieren::Format(ResConst::Text(65161),
-                                      {ui->MenuEinstellungen->title(), ui->MenuEinstellungenPasswort->text()}));
+                                      {FUi->MenuEinstellungen->title(), FUi->MenuEinstellungenPasswort->text()}));
         return;
     }
     if (Plattform::Dialoge().Frage(this, ResConst::Text(65160)) == Antwort::Nein)
-        ui->MenuEinstellungenPasswortsicherung->setChecked(false);
+        FUi->MenuEinstellungenPasswortsicherung->setChecked(false);
 }

@@ -11,10 +11,10 @@ void TForm1::SuchenVerbinden()
     a.Fenster = this;
     a.Gesucht = [this]() -> QTextEdit* { return RichEdit; };
     a.Ziel = RichEdit;
-    a.Suchen = ui->MenuBearbeitenSuchen;
-    a.Weitersuchen = ui->MenuBearbeitenWeitersuchen;
-    a.Ersetzen = ui->MenuBearbeitenErsetzen;
-    a.Weiterersetzen = ui->MenuBearbeitenWeiterersetzen;
+    a.Suchen = FUi->MenuBearbeitenSuchen;
+    a.Weitersuchen = FUi->MenuBearbeitenWeitersuchen;
+    a.Ersetzen = FUi->MenuBearbeitenErsetzen;
+    a.Weiterersetzen = FUi->MenuBearbeitenWeiterersetzen;
     a.SchonGesuchtS = &SchonGesuchtS;
     a.SchonErsetztS = &SchonErsetztS;
     a.SuchTextGefundenS = &SuchTextGefundenS;

@@ -6,12 +6,12 @@
 #include "writing/PwDialog.h"
 
 TPasswortAbfragenForm::TPasswortAbfragenForm(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TPasswortAbfragenForm>())
+    : QDialog(owner), FUi(std::make_unique<Ui::TPasswortAbfragenForm>())
 {
-    ui->setupUi(this);
-    PwDialog::EditMaskieren(ui->Edit);
-    connect(ui->Edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
-    ui->Edit->installEventFilter(this);
+    FUi->setupUi(this);
+    PwDialog::EditMaskieren(FUi->Edit);
+    connect(FUi->Edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
+    FUi->Edit->installEventFilter(this);
     FAltesPasswortS = false;
     // The texts stand before the dialog is shown, so whoever shows it sees them.
     CaptionZuweisen();
@@ -25,15 +25,15 @@ void TPasswortAbfragenForm::SetAltesPasswortS(bool wert)
     CaptionZuweisen();
 }
 
-QString TPasswortAbfragenForm::Eingabe() const { return ui->Edit->text(); }
+QString TPasswortAbfragenForm::Eingabe() const { return FUi->Edit->text(); }
 
 void TPasswortAbfragenForm::CaptionZuweisen()
 {
     setWindowTitle(ResConst::Text(FAltesPasswortS ? 65126 : 65123));
-    ui->LabelTitel->setText(ResConst::Text(FAltesPasswortS ? 65127 : 65124));
-    ui->LabelEdit->setText(ResConst::Text(FAltesPasswortS ? 65128 : 65125));
-    ui->ButtonOk->setText(ResConst::Text(65129));
-    ui->ButtonAbbrechen->setText(ResConst::Text(65130));
+    FUi->LabelTitel->setText(ResConst::Text(FAltesPasswortS ? 65127 : 65124));
+    FUi->LabelEdit->setText(ResConst::Text(FAltesPasswortS ? 65128 : 65125));
+    FUi->ButtonOk->setText(ResConst::Text(65129));
+    FUi->ButtonAbbrechen->setText(ResConst::Text(65130));
 }
 
 void TPasswortAbfragenForm::showEvent(QShowEvent* e)
@@ -41,19 +41,19 @@ void TPasswortAbfragenForm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     CaptionZuweisen();
     SchriftartZuweisen();
-    ui->Edit->setFocus();
+    FUi->Edit->setFocus();
 }
 
 void TPasswortAbfragenForm::EditChange()
 {
     // Blanks count: a password may consist of them.
-    ui->ButtonOk->setEnabled(!ui->Edit->text().isEmpty());
+    FUi->ButtonOk->setEnabled(!FUi->Edit->text().isEmpty());
 }
 
 bool TPasswortAbfragenForm::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == ui->Edit && e->type() == QEvent::FocusIn)
-        PwDialog::LabelAnsagen(ui->LabelEdit); // EditEnter
+    if (objekt == FUi->Edit && e->type() == QEvent::FocusIn)
+        PwDialog::LabelAnsagen(FUi->LabelEdit); // EditEnter
     return QDialog::eventFilter(objekt, e);
 }
 
@@ -65,7 +65,7 @@ void TPasswortAbfragenForm::SchriftartZuweisen()
 
 void TPasswortAbfragenForm::SchalterEinrichten()
 {
-    PwDialog::Einrichten(this, ui->LabelTitel, {{ui->LabelEdit, ui->Edit}}, ui->ButtonOk, ui->ButtonAbbrechen);
+    PwDialog::Einrichten(this, FUi->LabelTitel, {{FUi->LabelEdit, FUi->Edit}}, FUi->ButtonOk, FUi->ButtonAbbrechen);
 }
 
 void TPasswortAbfragenForm::FensterEinrichten() { ::FensterEinrichten(this); }

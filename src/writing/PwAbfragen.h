@@ -30,6 +30,6 @@ protected:
 
 private:
     void EditChange();
-    std::unique_ptr<Ui::TPasswortAbfragenForm> ui;
+    std::unique_ptr<Ui::TPasswortAbfragenForm> FUi;
     bool FAltesPasswortS = false;
 };

@@ -8,47 +8,47 @@
 #include "writing/PwDialog.h"
 
 TPasswortAendernForm::TPasswortAendernForm(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TPasswortAendernForm>())
+    : QDialog(owner), FUi(std::make_unique<Ui::TPasswortAendernForm>())
 {
-    ui->setupUi(this);
-    for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) {
+    FUi->setupUi(this);
+    for (QLineEdit* edit : {FUi->Edit1, FUi->Edit2}) {
         PwDialog::EditMaskieren(edit);
         connect(edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
         edit->installEventFilter(this);
     }
     setWindowTitle(ResConst::Text(65131));
-    ui->LabelTitel->setText(ResConst::Text(65132));
-    ui->LabelEdit1->setText(ResConst::Text(65133));
-    ui->LabelEdit2->setText(ResConst::Text(65134));
-    ui->ButtonOk->setText(ResConst::Text(65129));
-    ui->ButtonAbbrechen->setText(ResConst::Text(65130));
+    FUi->LabelTitel->setText(ResConst::Text(65132));
+    FUi->LabelEdit1->setText(ResConst::Text(65133));
+    FUi->LabelEdit2->setText(ResConst::Text(65134));
+    FUi->ButtonOk->setText(ResConst::Text(65129));
+    FUi->ButtonAbbrechen->setText(ResConst::Text(65130));
 }
 
 TPasswortAendernForm::~TPasswortAendernForm() = default;
 
-QString TPasswortAendernForm::Eingabe() const { return ui->Edit1->text(); }
+QString TPasswortAendernForm::Eingabe() const { return FUi->Edit1->text(); }
 
 void TPasswortAendernForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     SchriftartZuweisen();
-    ui->Edit1->setFocus();
+    FUi->Edit1->setFocus();
 }
 
 void TPasswortAendernForm::EditChange()
 {
-    ui->ButtonOk->setEnabled(!PasswortTrimmen(ui->Edit1->text()).isEmpty()
-                             && !PasswortTrimmen(ui->Edit2->text()).isEmpty());
+    FUi->ButtonOk->setEnabled(!PasswortTrimmen(FUi->Edit1->text()).isEmpty()
+                              && !PasswortTrimmen(FUi->Edit2->text()).isEmpty());
 }
 
 void TPasswortAendernForm::accept()
 {
     // The two entries must be equal as typed, blanks included.
-    if (ui->Edit1->text() != ui->Edit2->text()) {
+    if (FUi->Edit1->text() != FUi->Edit2->text()) {
         Plattform::Dialoge().Meldung(this, ResConst::Text(65135));
-        ui->Edit1->setFocus();
-        ui->Edit1->clear();
-        ui->Edit2->clear();
+        FUi->Edit1->setFocus();
+        FUi->Edit1->clear();
+        FUi->Edit2->clear();
         return;
     }
     QDialog::accept();
@@ -56,8 +56,8 @@ void TPasswortAendernForm::accept()
 
 bool TPasswortAendernForm::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn && (objekt == ui->Edit1 || objekt == ui->Edit2))
-        PwDialog::LabelAnsagen(objekt == ui->Edit1 ? ui->LabelEdit1 : ui->LabelEdit2); // EditEnters
+    if (e->type() == QEvent::FocusIn && (objekt == FUi->Edit1 || objekt == FUi->Edit2))
+        PwDialog::LabelAnsagen(objekt == FUi->Edit1 ? FUi->LabelEdit1 : FUi->LabelEdit2); // EditEnters
     return QDialog::eventFilter(objekt, e);
 }
 
@@ -69,8 +69,8 @@ void TPasswortAendernForm::SchriftartZuweisen()
 
 void TPasswortAendernForm::SchalterEinrichten()
 {
-    PwDialog::Einrichten(this, ui->LabelTitel, {{ui->LabelEdit1, ui->Edit1}, {ui->LabelEdit2, ui->Edit2}}, ui->ButtonOk,
-                         ui->ButtonAbbrechen);
+    PwDialog::Einrichten(this, FUi->LabelTitel, {{FUi->LabelEdit1, FUi->Edit1}, {FUi->LabelEdit2, FUi->Edit2}},
+                         FUi->ButtonOk, FUi->ButtonAbbrechen);
 }
 
 void TPasswortAendernForm::FensterEinrichten() { ::FensterEinrichten(this); }

@@ -30,5 +30,5 @@ protected:
 
 private:
     void EditChange();
-    std::unique_ptr<Ui::TPasswortAendernForm> ui;
+    std::unique_ptr<Ui::TPasswortAendernForm> FUi;
 };

@@ -11,6 +11,7 @@
 #include "writing/Haupt.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,11 +100,11 @@ private slots:
 
     void protokollfenster()
     {
-        ProtokollForm->Edit->setText(QStringLiteral("Titel"));
-        ProtokollForm->MenuProtokolldateiSpeichern->setEnabled(false);
+        Kind<QLineEdit>(*ProtokollForm, "Edit")->setText(QStringLiteral("Titel"));
+        Kind<QAction>(*ProtokollForm, "MenuProtokolldateiSpeichern")->setEnabled(false);
         pruefen(ProtokollForm);
         // The title keeps its text: Ctrl+U reached "Speichern unter", not the line edit.
-        QCOMPARE(ProtokollForm->Edit->text(), QStringLiteral("Titel"));
+        QCOMPARE(Kind<QLineEdit>(*ProtokollForm, "Edit")->text(), QStringLiteral("Titel"));
         ProtokollForm->hide();
     }
 

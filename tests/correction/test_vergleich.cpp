@@ -13,12 +13,14 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 class TestVergleich : public QObject {
     Q_OBJECT
@@ -39,14 +41,11 @@ class TestVergleich : public QObject {
     QString statusText() const { return f->findChild<QLabel*>(QStringLiteral("StatusZeileText"))->text(); }
     static QString kuerzel(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }
 
-    // What the writing window does after a run.
+    // The hand-over of a run, as the writing window makes it.
     void uebergeben(const QString& text)
     {
-        RichEdit::TextSetzen(f->RichEdit1, text);
-        f->RichEdit2->clear();
-        f->SetFileName(ordner.filePath(QStringLiteral("Dokument")));
-        f->SetOriFileName(ordner.filePath(QStringLiteral("Original")));
-        f->FormCreate(nullptr);
+        f->TextUebernehmen(text, ordner.filePath(QStringLiteral("Dokument")),
+                           ordner.filePath(QStringLiteral("Original")), std::numeric_limits<int>::max());
     }
     void zeigen()
     {
@@ -608,7 +607,7 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray inhalt = datei.readAll();
         QVERIFY2(inhalt.startsWith(anfang), inhalt.left(40).constData());
-        QCOMPARE(f->DialogSpeichern.FilterIndex, filterIndex);
+        QCOMPARE(f->SpeichernDialog().FilterIndex, filterIndex);
         QVERIFY(!f->SpeichernUnterS());
     }
 
@@ -632,7 +631,7 @@ private slots:
         QVERIFY(!item("MenuAktionSchreibProtokoll")->isEnabled());
 
         // With a protocol present the command shows the window, focused at the report.
-        protokoll.Edit->setText(QStringLiteral("Titel"));
+        Kind<QLineEdit>(protokoll, "Edit")->setText(QStringLiteral("Titel"));
         f->MenuesAktualisieren();
         QVERIFY(item("MenuAktionSchreibProtokoll")->isEnabled());
         bool re1BeimZeigen = false;
@@ -667,7 +666,7 @@ private slots:
         QCOMPARE(FehlendeDateiText(FehlendeDateiArt::Protokoll), QStringLiteral("Protokoll-Datei: Protokoll"));
         // After a run: text and protocol are there, only the template is missing.
         uebergeben(QStringLiteral("Text"));
-        RichEdit::TextSetzen(protokoll.RichEdit1, QStringLiteral("Datum: ..."));
+        RichEdit::TextSetzen(Kind<QTextEdit>(protokoll, "RichEdit1"), QStringLiteral("Datum: ..."));
         QCOMPARE(arten(), QList<FehlendeDateiArt>{FehlendeDateiArt::Vorlage});
         // Its routine is the template's open dialog.
         dialoge->OeffnenWahlen.enqueue(DateiWahl{daten("vorlage.rtf"), 1});

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(dialoge->SpeichernAufrufe.constLast().DateiName, QStringLiteral("Einstellungen.SET"));
         QVERIFY(!QFileInfo::exists(sets));
         QVERIFY(QDir().mkdir(sets));
-        const BeimVerlassen weg([sets] { QDir().rmdir(sets); });
+        const auto weg = qScopeGuard([sets] { QDir().rmdir(sets); });
         speichern(ordner.filePath(QStringLiteral("a.SET")));
         laden(ordner.filePath(QStringLiteral("a.SET")));
         QCOMPARE(dialoge->SpeichernAufrufe.constLast().DateiName, sets + QStringLiteral("/Einstellungen.SET"));

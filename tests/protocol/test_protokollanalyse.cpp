@@ -308,12 +308,6 @@ private slots:
         QCOMPARE(LabelTastenWeiter(sortTaUnv), sortTaAlAuf);
     }
 
-    void titelMitWert()
-    {
-        QCOMPARE(TitelMitWert(QStringLiteral("Eingabetasten pro Block = 0..."), QStringLiteral("10")),
-                 QStringLiteral("Eingabetasten pro Block = 10..."));
-    }
-
     void tabellenZeile_data()
     {
         QTest::addColumn<QString>("zeile");

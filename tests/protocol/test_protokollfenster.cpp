@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -26,24 +28,15 @@
 using namespace Protokoll;
 
 namespace {
-// What the writing window does after a run (the hand-over), with the document in folder ordner.
+// The hand-over of a run, as the writing window makes it, with the document in folder ordner.
 void RunUebergeben(TProtokollForm& f, const QString& ordner)
 {
-    f.Edit->clear();
-    f.SpeichernUnterS = true;
-    f.MenuProtokolldateiSpeichern->setEnabled(true);
-    f.SetFileName(ordner + QStringLiteral("/Protokoll"));
-    f.SetTastenListe(TastenLog(QStringLiteral("ab c\rd"), {120, 95, 210, 130, 400}));
-    f.RichEdit1->clear();
-    RichEdit::ZeileAnhaengen(f.RichEdit1, QStringLiteral("Datum: Mo, 5. Juni 2023"));
-    f.SteuerzeichenInTextUmwandeln(true);
-    f.DurchschnittBerechnen();
-    f.ProtokollFocusSetzenS = false;
-    f.SetSortieren(sortTaMsAb);
-    f.ProtokollFocusSetzenS = true;
+    f.LaufUebernehmen(ordner + QStringLiteral("/Protokoll"),
+                      TastenLog(QStringLiteral("ab c\rd"), {120, 95, 210, 130, 400}),
+                      {QStringLiteral("Datum: Mo, 5. Juni 2023")});
 }
 
-QStringList Ansicht(const TProtokollForm& f) { return Zeilen(RichEdit::Text(f.RichEdit2)); }
+QStringList Ansicht(const TProtokollForm& f) { return Zeilen(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2"))); }
 
 void Klicken(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
 
@@ -75,8 +68,8 @@ private slots:
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Protokoll - Schreibergebnis-Protokoll"));
         QCOMPARE(Ansicht(f).constFirst(), QStringLiteral("\"[Eingabe]-d\"  400"));
-        QVERIFY(f.MenuSortierenTastenMsAb->isChecked());
-        QCOMPARE(RichEdit::Text(f.RichEdit1),
+        QVERIFY(Kind<QAction>(f, "MenuSortierenTastenMsAb")->isChecked());
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit1")),
                  QStringLiteral("Datum: Mo, 5. Juni 2023\rDurchschnitt Tasten in MS: 191\r"
                                 "Durchschnitt Wörter in MS: 40\rDurchschnitt Blöcke/(10) in MS: 0"));
         QVERIFY(f.ProtokollSchonGeladenS());
@@ -86,16 +79,16 @@ private slots:
     {
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
-        Klicken(f.LabelMs); // from keys by ms descending to the next of its cycle
+        Klicken(Kind<QLabel>(f, "LabelMs")); // from keys by ms descending to the next of its cycle
         QCOMPARE(f.Sortieren(), sortWoMsAb);
         QCOMPARE(Ansicht(f).constFirst(), QStringLiteral("ab  120"));
-        Klicken(f.LabelTasten); // not in the text cycle: its first view
+        Klicken(Kind<QLabel>(f, "LabelTasten")); // not in the text cycle: its first view
         QCOMPARE(f.Sortieren(), sortTaAlAuf);
-        QVERIFY(f.MenuSortierenTastenAlphaAuf->isChecked());
-        f.MenuSortierenBloeckeMsAb->trigger();
+        QVERIFY(Kind<QAction>(f, "MenuSortierenTastenAlphaAuf")->isChecked());
+        Kind<QAction>(f, "MenuSortierenBloeckeMsAb")->trigger();
         QCOMPARE(f.Sortieren(), sortBlMsAb);
         QCOMPARE(Ansicht(f), QStringList{QStringLiteral("Block_1/(2):  955")});
-        QVERIFY(!f.MenuSortierenTastenAlphaAuf->isChecked());
+        QVERIFY(!Kind<QAction>(f, "MenuSortierenTastenAlphaAuf")->isChecked());
     }
 
     void blockGroesse_data()
@@ -123,13 +116,13 @@ private slots:
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         f.SetSortieren(sortBlAlAuf);
         const QStringList vorher = Ansicht(f);
-        const QString durchschnitte = RichEdit::Text(f.RichEdit1);
-        f.MenuSortEinstBlock->trigger();
+        const QString durchschnitte = RichEdit::Text(Kind<QTextEdit>(f, "RichEdit1"));
+        Kind<QAction>(f, "MenuSortEinstBlock")->trigger();
         QCOMPARE(d.EingabeTitel, QStringList{QStringLiteral("Eingabetasten pro Block")});
         QTEST(f.BlockMaxEingabeNum(), "block");
-        QCOMPARE(f.MenuSortEinstBlock->text(),
+        QCOMPARE(Kind<QAction>(f, "MenuSortEinstBlock")->text(),
                  QStringLiteral("Eingabetasten pro Block = %1...").arg(f.BlockMaxEingabeNum()));
-        QCOMPARE(RichEdit::Text(f.RichEdit1), durchschnitte);
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit1")), durchschnitte);
         if (f.BlockMaxEingabeNum() == 1)
             QCOMPARE(Ansicht(f), QStringList{QStringLiteral("Block_1/(1):  555")});
         else
@@ -143,7 +136,7 @@ private slots:
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         const QStringList vorher = Ansicht(f);
-        f.MenuSortEinstBlock->trigger();
+        Kind<QAction>(f, "MenuSortEinstBlock")->trigger();
         QCOMPARE(Ansicht(f), vorher);
         QCOMPARE(f.BloeckeListe(), QStringList{QStringLiteral("Block_1/(1):  555")});
     }
@@ -151,7 +144,7 @@ private slots:
     void statusZeile()
     {
         TProtokollForm f;
-        const auto* panel = f.StatusZeile->findChild<QLabel*>(QStringLiteral("StatusZeilePanel"));
+        const auto* panel = Kind<QStatusBar>(f, "StatusZeile")->findChild<QLabel*>(QStringLiteral("StatusZeilePanel"));
         QVERIFY(panel);
         QCOMPARE(panel->text(), QStringLiteral("Das Protokoll-Fenster schließen mit %1 oder über das Menü")
                                     .arg(QKeySequence(Qt::CTRL | Qt::Key_F4).toString(QKeySequence::NativeText)));
@@ -183,7 +176,7 @@ private slots:
         if (nachLauf)
             RunUebergeben(f, QStringLiteral("/tmp/F"));
         f.show();
-        f.MenuProtokolldateiBeenden->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiBeenden")->trigger();
         QCOMPARE(d.Fragen, frage.isEmpty() ? QStringList() : QStringList{frage});
         QTEST(f.isVisible(), "sichtbar");
     }
@@ -194,15 +187,15 @@ private slots:
         FakeDialoge d;
         TProtokollForm f;
         RunUebergeben(f, ordner.path());
-        f.Edit->setText(QStringLiteral("Prüfung"));
+        Kind<QLineEdit>(f, "Edit")->setText(QStringLiteral("Prüfung"));
         const QString name = ordner.filePath(QStringLiteral("lauf.PRO"));
         d.SpeichernWahlen.enqueue(DateiWahl{name, 1});
-        f.MenuProtokolldateiSpeichern->trigger(); // no file of its own yet: save as first
+        Kind<QAction>(f, "MenuProtokolldateiSpeichern")->trigger(); // no file of its own yet: save as first
         QCOMPARE(d.SpeichernAufrufe.size(), 1);
         QCOMPARE(d.SpeichernAufrufe.at(0).Titel, QStringLiteral("Protokoll-Datei speichern unter"));
         QCOMPARE(d.SpeichernAufrufe.at(0).DateiName, ordner.path() + QStringLiteral("/Protokoll.PRO"));
         QCOMPARE(d.SpeichernAufrufe.at(0).FilterIndex, 1);
-        QVERIFY(!f.MenuProtokolldateiSpeichern->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
         QVERIFY(!f.SpeichernUnterS);
         QCOMPARE(f.windowTitle(), QStringLiteral("lauf.PRO - Schreibergebnis-Protokoll"));
         QVERIFY(DateiInhalt(name).startsWith("\x03"
@@ -211,21 +204,21 @@ private slots:
         TProtokollForm g;
         g.SetSortieren(sortTaUnv);
         d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
-        g.MenuProtokolldateiOeffnenClick(g.MenuProtokolldateiOeffnen);
+        g.MenuProtokolldateiOeffnenClick(Kind<QAction>(g, "MenuProtokolldateiOeffnen"));
         QCOMPARE(d.OeffnenAufrufe.constLast().Titel, QStringLiteral("Protokoll-Datei öffnen"));
         QVERIFY(g.ProtokollGeladenS);
         QVERIFY(!g.SpeichernUnterS);
-        QVERIFY(!g.MenuProtokolldateiSpeichern->isEnabled());
-        QCOMPARE(g.Edit->text(), QStringLiteral("Prüfung"));
-        QCOMPARE(RichEdit::Text(g.RichEdit1), RichEdit::Text(f.RichEdit1));
+        QVERIFY(!Kind<QAction>(g, "MenuProtokolldateiSpeichern")->isEnabled());
+        QCOMPARE(Kind<QLineEdit>(g, "Edit")->text(), QStringLiteral("Prüfung"));
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(g, "RichEdit1")), RichEdit::Text(Kind<QTextEdit>(f, "RichEdit1")));
         QCOMPARE(g.TastenListe(), f.TastenListe());
         QCOMPARE(g.WoerterListe(), f.WoerterListe());
         QCOMPARE(Ansicht(g), f.TastenListe()); // the view it had is rebuilt
         QCOMPARE(g.SpeicherFormat(), 1);
 
         // Closing without changes asks nothing; after a change the question says "in".
-        g.Edit->setText(QStringLiteral("Neu"));
-        QVERIFY(g.MenuProtokolldateiSpeichern->isEnabled());
+        Kind<QLineEdit>(g, "Edit")->setText(QStringLiteral("Neu"));
+        QVERIFY(Kind<QAction>(g, "MenuProtokolldateiSpeichern")->isEnabled());
         d.Antworten.enqueue(Antwort::Abbrechen);
         g.show();
         g.close();
@@ -260,11 +253,11 @@ private slots:
         RunUebergeben(f, ordner.path());
         if (dateiGewaehlt)
             d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
-        f.MenuProtokolldateiOeffnenClick(f.MenuProtokolldateiOeffnen);
+        f.MenuProtokolldateiOeffnenClick(Kind<QAction>(f, "MenuProtokolldateiOeffnen"));
         QCOMPARE(d.OeffnenAufrufe.at(0).DateiName, ordner.path() + QLatin1Char('/'));
         QCOMPARE(d.Fragen.size(), antworten.size());
         QCOMPARE(f.ProtokollGeladenS, geladen);
-        QCOMPARE(f.Edit->text(), geladen ? QStringLiteral("Anderer Titel") : QString());
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(), geladen ? QStringLiteral("Anderer Titel") : QString());
         QCOMPARE(f.TastenListe().isEmpty(), geladen);
         QCOMPARE(f.FileName(), geladen ? name : ordner.path() + QStringLiteral("/Protokoll"));
         QCOMPARE(f.SpeicherFormat(), geladen ? 3 : 1);
@@ -313,7 +306,7 @@ private slots:
         QCOMPARE(d.Meldungen,
                  QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(fehlt)});
         QVERIFY(f.isVisible());
-        QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+        QVERIFY(Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
     }
 
     void vollerDatentraegerLaesstDateiStehen()
@@ -326,20 +319,20 @@ private slots:
         RunUebergeben(f, ordner.path());
         const QString name = ordner.filePath(QStringLiteral("voll.PRO"));
         d.SpeichernWahlen.enqueue(DateiWahl{name, 1});
-        f.MenuProtokolldateiSpeichern->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiSpeichern")->trigger();
         const QByteArray vorher = DateiInhalt(name);
         QVERIFY(vorher.size() > 64);
-        f.Edit->setText(QStringLiteral("Neuer Titel"));
+        Kind<QLineEdit>(f, "Edit")->setText(QStringLiteral("Neuer Titel"));
         {
             DateiGroessenGrenze grenze(64);
             if (!grenze.Gesetzt())
                 QSKIP("no file-size limit can be set here");
-            f.MenuProtokolldateiSpeichern->trigger();
+            Kind<QAction>(f, "MenuProtokolldateiSpeichern")->trigger();
         }
         QCOMPARE(d.Meldungen,
                  QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(name)});
         QCOMPARE(DateiInhalt(name), vorher);
-        QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+        QVERIFY(Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("voll.PRO")});
     }
 
@@ -352,10 +345,10 @@ private slots:
         RunUebergeben(f, ordner.path());
         const QString name = ordner.filePath(QStringLiteral("export.txt"));
         d.SpeichernWahlen.enqueue(DateiWahl{name, 4});
-        f.MenuProtokolldateiSpeichernUnter->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiSpeichernUnter")->trigger();
         QVERIFY(DateiInhalt(name).startsWith("\xFF\xFE"));
-        f.Edit->setText(QStringLiteral("x"));
-        f.MenuProtokolldateiSpeichern->trigger();
+        Kind<QLineEdit>(f, "Edit")->setText(QStringLiteral("x"));
+        Kind<QAction>(f, "MenuProtokolldateiSpeichern")->trigger();
         QCOMPARE(d.SpeichernAufrufe.size(), 1);
         QVERIFY(DateiInhalt(name).startsWith(QByteArray("\xFF\xFEx\0\r\0\n\0", 8)));
     }
@@ -365,33 +358,33 @@ private slots:
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         QVERIFY(Aktiv(f));
-        f.Edit->setText(QStringLiteral("Titel"));
-        f.Edit->setFocus();
-        QVERIFY(f.Edit->hasFocus());
-        QVERIFY(!f.MenuBearbeitenSuchen->isEnabled()); // never in the title
-        QVERIFY(f.MenuBearbeitenAllesMarkieren->isEnabled());
-        QVERIFY(!f.MenuBearbeitenTabellenform->isEnabled());
-        f.Edit->clear();
-        QVERIFY(!f.MenuBearbeitenAllesMarkieren->isEnabled());
-        QVERIFY(!f.EditPopupAllesMarkieren->isEnabled());
+        Kind<QLineEdit>(f, "Edit")->setText(QStringLiteral("Titel"));
+        Kind<QLineEdit>(f, "Edit")->setFocus();
+        QVERIFY(Kind<QLineEdit>(f, "Edit")->hasFocus());
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenSuchen")->isEnabled()); // never in the title
+        QVERIFY(Kind<QAction>(f, "MenuBearbeitenAllesMarkieren")->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenTabellenform")->isEnabled());
+        Kind<QLineEdit>(f, "Edit")->clear();
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenAllesMarkieren")->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "EditPopupAllesMarkieren")->isEnabled());
 
-        f.RichEdit2->setFocus();
-        QVERIFY(f.MenuBearbeitenSuchen->isEnabled());
-        QVERIFY(!f.MenuBearbeitenWeitersuchen->isEnabled());
-        QVERIFY(f.MenuBearbeitenTabellenform->isEnabled());
-        QVERIFY(f.Re2PopupTabellenform->isEnabled());
-        QVERIFY(!f.MenuBearbeitenKopieren->isEnabled());
-        f.MenuBearbeitenAllesMarkieren->trigger();
-        QVERIFY(f.MenuBearbeitenKopieren->isEnabled());
-        QVERIFY(f.Re2PopupKopieren->isEnabled());
-        QVERIFY(!f.Re1PopupKopieren->isEnabled());
+        Kind<QTextEdit>(f, "RichEdit2")->setFocus();
+        QVERIFY(Kind<QAction>(f, "MenuBearbeitenSuchen")->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenWeitersuchen")->isEnabled());
+        QVERIFY(Kind<QAction>(f, "MenuBearbeitenTabellenform")->isEnabled());
+        QVERIFY(Kind<QAction>(f, "Re2PopupTabellenform")->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenKopieren")->isEnabled());
+        Kind<QAction>(f, "MenuBearbeitenAllesMarkieren")->trigger();
+        QVERIFY(Kind<QAction>(f, "MenuBearbeitenKopieren")->isEnabled());
+        QVERIFY(Kind<QAction>(f, "Re2PopupKopieren")->isEnabled());
+        QVERIFY(!Kind<QAction>(f, "Re1PopupKopieren")->isEnabled());
 
         // The general information: its popup focuses it first.
-        emit f.RichEdit1->customContextMenuRequested(QPoint(5, 5));
-        QVERIFY(f.RichEdit1->hasFocus());
-        QVERIFY(!f.MenuBearbeitenKopieren->isEnabled()); // the main item follows the focused field
-        QVERIFY(f.Re2PopupKopieren->isEnabled());        // a popup item follows its own field
-        QVERIFY(!f.MenuBearbeitenTabellenform->isEnabled());
+        emit Kind<QTextEdit>(f, "RichEdit1")->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(Kind<QTextEdit>(f, "RichEdit1")->hasFocus());
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenKopieren")->isEnabled()); // the main item follows the focused field
+        QVERIFY(Kind<QAction>(f, "Re2PopupKopieren")->isEnabled());        // a popup item follows its own field
+        QVERIFY(!Kind<QAction>(f, "MenuBearbeitenTabellenform")->isEnabled());
         f.findChild<QMenu*>(QStringLiteral("Re1Popup"))->close();
     }
 
@@ -401,8 +394,8 @@ private slots:
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         QVERIFY(Aktiv(f));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        f.RichEdit2->setFocus();
-        f.MenuBearbeitenTabellenform->trigger();
+        Kind<QTextEdit>(f, "RichEdit2")->setFocus();
+        Kind<QAction>(f, "MenuBearbeitenTabellenform")->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(daten->formats(), QStringList{QStringLiteral("text/plain")});
         const QStringList zeilen = daten->text().split(QLatin1Char('\n'));
@@ -416,7 +409,7 @@ private slots:
         FakeDialoge d;
         d.DruckerDa = false;
         TProtokollForm f;
-        f.MenuProtokolldateiDrucken->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
         QCOMPARE(d.Meldungen, QStringList{QStringLiteral("Es ist kein Drucker installiert!")});
         QCOMPARE(d.DruckAufrufe, 0);
     }
@@ -432,7 +425,7 @@ private slots:
         TProtokollForm f;
         RunUebergeben(f, ordner.path());
         f.SetSortieren(sortWoAlAuf);
-        f.MenuProtokolldateiDrucken->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
         QCOMPARE(d.DruckAufrufe, 1);
         QProcess p;
         p.start(pdftotext, {QStringLiteral("-layout"), d.DruckPdf, QStringLiteral("-")});
@@ -445,7 +438,7 @@ private slots:
         // A save right after the printout writes the key list again.
         const QString name = ordner.filePath(QStringLiteral("nach.TXT"));
         d.SpeichernWahlen.enqueue(DateiWahl{name, 3});
-        f.MenuProtokolldateiSpeichernUnter->trigger();
+        Kind<QAction>(f, "MenuProtokolldateiSpeichernUnter")->trigger();
         QVERIFY(DateiInhalt(name).contains("\"[Eingabe]-d\"  400"));
     }
 
@@ -454,11 +447,11 @@ private slots:
         FakeDialoge d;
         TProtokollForm f;
         QVERIFY(Aktiv(f));
-        f.Edit->setFocus();
-        f.ProtokollFocusSetzenS = false;
-        f.MenuProtokolldateiOeffnenClick(nullptr);
-        f.ProtokollFocusSetzenS = true;
+        Kind<QLineEdit>(f, "Edit")->setFocus();
+        f.OeffnenOhneFokus();
+        QVERIFY(f.ProtokollFocusSetzenS);
         QVERIFY(!f.ProtokollGeladenS);
+        QVERIFY(Kind<QLineEdit>(f, "Edit")->hasFocus());
         QCOMPARE(d.OeffnenAufrufe.size(), 1);
     }
 
@@ -466,18 +459,18 @@ private slots:
     {
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
-        RichEdit::ZeileAnhaengen(f.RichEdit1, QString());
-        RichEdit::ZeileAnhaengen(f.RichEdit1, QStringLiteral("  AUSWERTUNG:"));
+        RichEdit::ZeileAnhaengen(Kind<QTextEdit>(f, "RichEdit1"), QString());
+        RichEdit::ZeileAnhaengen(Kind<QTextEdit>(f, "RichEdit1"), QStringLiteral("  AUSWERTUNG:"));
         f.ProtokollFocusRe1S = true;
         QVERIFY(Aktiv(f));
-        QVERIFY(f.RichEdit1->hasFocus());
-        QCOMPARE(f.RichEdit1->textCursor().position(), f.AuswertungSelStart());
+        QVERIFY(Kind<QTextEdit>(f, "RichEdit1")->hasFocus());
+        QCOMPARE(Kind<QTextEdit>(f, "RichEdit1")->textCursor().position(), f.AuswertungSelStart());
         QVERIFY(f.AuswertungSelStart() > 0);
         f.hide();
         f.ProtokollFocusRe1S = false;
         f.show();
-        QCOMPARE(f.focusWidget(), f.RichEdit2);
-        QCOMPARE(f.RichEdit1->textCursor().position(), 0);
+        QCOMPARE(f.focusWidget(), Kind<QTextEdit>(f, "RichEdit2"));
+        QCOMPARE(Kind<QTextEdit>(f, "RichEdit1")->textCursor().position(), 0);
     }
 
     void ansagen()
@@ -495,23 +488,23 @@ private slots:
 
             // A right click on the general information focuses it before its popup opens.
             jaws->Gesprochen.clear();
-            emit f.RichEdit1->customContextMenuRequested(QPoint(5, 5));
+            emit Kind<QTextEdit>(f, "RichEdit1")->customContextMenuRequested(QPoint(5, 5));
             QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Allgemeine Infos")});
             f.findChild<QMenu*>(QStringLiteral("Re1Popup"))->close();
 
             // Typing in the title announces it again and marks the protocol as changed.
-            f.Edit->setFocus();
-            f.MenuProtokolldateiSpeichern->setEnabled(false);
+            Kind<QLineEdit>(f, "Edit")->setFocus();
+            Kind<QAction>(f, "MenuProtokolldateiSpeichern")->setEnabled(false);
             jaws->Gesprochen.clear();
-            QTest::keyClick(f.Edit, Qt::Key_X);
+            QTest::keyClick(Kind<QLineEdit>(f, "Edit"), Qt::Key_X);
             QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Titel:")});
-            QVERIFY(f.MenuProtokolldateiSpeichern->isEnabled());
+            QVERIFY(Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
 
             // A view change brings the focus to the view; once there, it announces nothing more.
             jaws->Gesprochen.clear();
-            f.MenuSortierenWoerterUnveraendert->trigger();
-            QVERIFY(f.RichEdit2->hasFocus());
-            f.MenuSortierenWoerterAlphaAuf->trigger();
+            Kind<QAction>(f, "MenuSortierenWoerterUnveraendert")->trigger();
+            QVERIFY(Kind<QTextEdit>(f, "RichEdit2")->hasFocus());
+            Kind<QAction>(f, "MenuSortierenWoerterAlphaAuf")->trigger();
             QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Tasten/Wörter/Blöcke")});
         }
         ScreenReader().Unload();
@@ -539,11 +532,11 @@ private slots:
         FakeKlang klang;
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
-        const QString vorher = RichEdit::Text(f.RichEdit2);
-        for (QTextEdit* feld : {f.RichEdit1, f.RichEdit2})
+        const QString vorher = RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2"));
+        for (QTextEdit* feld : {Kind<QTextEdit>(f, "RichEdit1"), Kind<QTextEdit>(f, "RichEdit2")})
             QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
         QCOMPARE(klang.Pieps, 2 * pieps);
-        QCOMPARE(RichEdit::Text(f.RichEdit2), vorher);
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2")), vorher);
     }
 
     void langerTitelBleibtGanz()
@@ -561,18 +554,19 @@ private slots:
         TProtokollForm f;
         d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
         f.MenuProtokolldateiOeffnenClick(nullptr);
-        QCOMPARE(f.Edit->text(), titel);
-        QTest::keyClicks(f.Edit, QStringLiteral("xy"));
-        QCOMPARE(f.Edit->text(), titel);
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(), titel);
+        QTest::keyClicks(Kind<QLineEdit>(f, "Edit"), QStringLiteral("xy"));
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(), titel);
 
-        f.Edit->clear();
-        QTest::keyClicks(f.Edit, QString(254, QLatin1Char('a')));
-        QTest::keyClicks(f.Edit, QStringLiteral("bc"));
-        QCOMPARE(f.Edit->text(), QString(254, QLatin1Char('a')) + QLatin1Char('b'));
-        f.Edit->setText(QStringLiteral("ab"));
-        f.Edit->setCursorPosition(1);
-        f.Edit->insert(QString(300, QLatin1Char('z')));
-        QCOMPARE(f.Edit->text(), QLatin1Char('a') + QString(253, QLatin1Char('z')) + QLatin1Char('b'));
+        Kind<QLineEdit>(f, "Edit")->clear();
+        QTest::keyClicks(Kind<QLineEdit>(f, "Edit"), QString(254, QLatin1Char('a')));
+        QTest::keyClicks(Kind<QLineEdit>(f, "Edit"), QStringLiteral("bc"));
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(), QString(254, QLatin1Char('a')) + QLatin1Char('b'));
+        Kind<QLineEdit>(f, "Edit")->setText(QStringLiteral("ab"));
+        Kind<QLineEdit>(f, "Edit")->setCursorPosition(1);
+        Kind<QLineEdit>(f, "Edit")->insert(QString(300, QLatin1Char('z')));
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(),
+                 QLatin1Char('a') + QString(253, QLatin1Char('z')) + QLatin1Char('b'));
     }
 
     void tempDateiWirdGeloescht()

@@ -65,6 +65,47 @@ private slots:
     }
 
     // Fractions take the locale's decimal separator; grouped counts keep "." whatever the locale.
+    void beschriftung_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("net limit") << "&Nettoanschlags-Untergrenze pro Minute = 0..."
+                                   << "160"
+                                   << "&Nettoanschlags-Untergrenze pro Minute = 160...";
+        QTest::newRow("upper limit") << "&Fehlerprozent-Obergrenze = 0,0..." << Festkomma(0.8L, 2)
+                                     << "&Fehlerprozent-Obergrenze = 0,80...";
+        QTest::newRow("rewritten again") << "Abzug von Anschlägen bei Fehlermarke &1 = 25..."
+                                         << "0"
+                                         << "Abzug von Anschlägen bei Fehlermarke &1 = 0...";
+        QTest::newRow("block size") << "Eingabetasten pro Block = 0..."
+                                    << "10"
+                                    << "Eingabetasten pro Block = 10...";
+        QTest::newRow("empty") << ""
+                               << "5"
+                               << "5...";
+        QTest::newRow("blanks only") << "   "
+                                     << "5"
+                                     << "5...";
+        QTest::newRow("one word") << "Wert"
+                                  << "7"
+                                  << "7...";
+        QTest::newRow("trailing blanks") << "a = 1  "
+                                         << "2"
+                                         << "a = 2...";
+        QTest::newRow("tab belongs to word") << "a =\t1"
+                                             << "2"
+                                             << "a 2...";
+    }
+
+    void beschriftung()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, wert);
+        QFETCH(QString, neu);
+        QCOMPARE(BeschriftungMitWert(alt, wert), neu);
+    }
+
     void dezimaltrenner_data()
     {
         QTest::addColumn<QLocale>("locale");

@@ -58,7 +58,9 @@ class TestSuchenFenster : public QObject {
     // The editor searched in each window: the writing editor, the corrected text, the list.
     QTextEdit* editor(int art) const
     {
-        return art == WSchreiben ? schreibEditor() : art == WKorrektur ? vergleich->RichEdit1 : protokoll->RichEdit2;
+        return art == WSchreiben   ? schreibEditor()
+               : art == WKorrektur ? vergleich->RichEdit1
+                                   : Kind<QTextEdit>(*protokoll, "RichEdit2");
     }
     QAction* aktion(int art, const char* name) const
     {
@@ -168,7 +170,7 @@ private slots:
     {
         schreibEditor()->document()->setModified(false);
         vergleich->RichEdit1->document()->setModified(false);
-        protokoll->MenuProtokolldateiSpeichern->setEnabled(false);
+        Kind<QAction>(*protokoll, "MenuProtokolldateiSpeichern")->setEnabled(false);
         delete vergleich;
         delete protokoll;
         delete schreiben;
@@ -241,7 +243,8 @@ private slots:
     void suchtImAktivenFeld()
     {
         QFETCH(int, art);
-        QTextEdit* anderes = art == WKorrektur ? static_cast<QTextEdit*>(vergleich->RichEdit2) : protokoll->RichEdit1;
+        QTextEdit* anderes = art == WKorrektur ? static_cast<QTextEdit*>(vergleich->RichEdit2)
+                                               : Kind<QTextEdit>(*protokoll, "RichEdit1");
         vorbereiten(art, QStringLiteral("x Wort"));
         RichEdit::TextSetzen(anderes, QStringLiteral("Wort"));
         anderes->setFocus();
@@ -258,9 +261,9 @@ private slots:
     void protokollTitelWirdNichtDurchsucht()
     {
         vorbereiten(WProtokoll, QStringLiteral("Titel"));
-        protokoll->Edit->setText(QStringLiteral("Titel"));
-        protokoll->Edit->setFocus();
-        protokoll->EditEnter(protokoll->Edit);
+        Kind<QLineEdit>(*protokoll, "Edit")->setText(QStringLiteral("Titel"));
+        Kind<QLineEdit>(*protokoll, "Edit")->setFocus();
+        protokoll->EditEnter(Kind<QLineEdit>(*protokoll, "Edit"));
         QVERIFY(!aktion(WProtokoll, "MenuBearbeitenSuchen")->isEnabled());
     }
 

@@ -356,6 +356,49 @@ private slots:
         QCOMPARE(TextSuchen(text, muster, start, grossKlein, ganzesWort, laenge), position);
     }
 
+    void pfadTeile_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kor");
+        QTest::newRow("ordner und name") << "/a/b/Text.RTF"
+                                         << "/a/b/"
+                                         << "Text.RTF"
+                                         << "/a/b/Text.KOR";
+        QTest::newRow("ohne endung") << "/a/Dokument"
+                                     << "/a/"
+                                     << "Dokument"
+                                     << "/a/Dokument.KOR";
+        QTest::newRow("punkt im ordner") << "/a.b/Dokument"
+                                         << "/a.b/"
+                                         << "Dokument"
+                                         << "/a.b/Dokument.KOR";
+        QTest::newRow("zwei punkte") << "/a/x.tar.gz"
+                                     << "/a/"
+                                     << "x.tar.gz"
+                                     << "/a/x.tar.KOR";
+        QTest::newRow("ohne ordner") << "Text.txt"
+                                     << ""
+                                     << "Text.txt"
+                                     << "Text.KOR";
+        QTest::newRow("nur ordner") << "/a/"
+                                    << "/a/"
+                                    << ""
+                                    << "/a/.KOR";
+    }
+
+    void pfadTeile()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, ordner);
+        QFETCH(QString, name);
+        QFETCH(QString, kor);
+        QCOMPARE(OrdnerTeil(pfad), ordner);
+        QCOMPARE(DateiNamenTeil(pfad), name);
+        QCOMPARE(EndungErsetzen(pfad, QStringLiteral(".KOR")), kor);
+    }
+
     void tempDateien()
     {
         const QString dir = GetTempDirectory();

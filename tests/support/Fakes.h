@@ -8,11 +8,21 @@
 #include <QDateTime>
 #include <QFont>
 #include <QList>
+#include <QObject>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+
+// A window's component by its name; a missing one ends the test at once, naming it.
+template <typename T> T* Kind(const QObject& fenster, const char* name)
+{
+    T* kind = fenster.findChild<T*>(QLatin1String(name));
+    if (!kind)
+        qFatal("no component %s", name);
+    return kind;
+}
 
 class FakeDialoge : public IDialoge {
 public:

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QtTest>
 
 class TestHaupt : public QObject {
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 3:18"));
         uhr->Weiter(400);
         QStringList allgemein;
-        imProtokoll = [&] { allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')); };
+        imProtokoll = [&] { allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')); };
         beenden();
         QCOMPARE(allgemein.value(4), QStringLiteral("Schreibdauer: 3 Min. und 18 Sek."));
         QCOMPARE(allgemein.value(6), QStringLiteral("Bruttoanschläge pro Minute: 1"));
@@ -354,7 +355,7 @@ private slots:
         timer()->Feuern();
         QVERIFY(!fenster->StartS());
         QCOMPARE(fenster->AktSek(), 0);
-        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).value(4),
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')).value(4),
                  QStringLiteral("Schreibdauer: 1 Min. und 0 Sek."));
     }
 
@@ -560,8 +561,8 @@ private slots:
         QStringList allgemein;
         QString tasten;
         imProtokoll = [&] {
-            allgemein = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
-            tasten = RichEdit::Text(protokoll->RichEdit2);
+            allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
+            tasten = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2"));
         };
         beenden();
         QCOMPARE(protokollAnzeigen, 1);
@@ -582,7 +583,7 @@ private slots:
                               QStringLiteral("\"[Leer]-c\"     141"), QStringLiteral("\"b-[Leer]\"     131"),
                               QStringLiteral("\"a-b\"          121")}));
         QCOMPARE(protokoll->FileName(), ordner.filePath(QStringLiteral("Protokoll")));
-        QVERIFY(protokoll->Edit->text().isEmpty());
+        QVERIFY(Kind<QLineEdit>(*protokoll, "Edit")->text().isEmpty());
         QCOMPARE(protokoll->Sortieren(), Protokoll::sortTaMsAb);
         QCOMPARE(fenster->Bruttoanschlaege(), 6);
 
@@ -701,7 +702,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(kor), !abbrechen);
         if (!abbrechen) {
             QVERIFY(lesen(kor).startsWith("{\\rtf1"));
-            QCOMPARE(vergleich->DialogSpeichern.FilterIndex, 2);
+            QCOMPARE(vergleich->SpeichernDialog().FilterIndex, 2);
         }
         // Asked once per document only.
         dialoge->SpeichernWahlen << DateiWahl{ordner.filePath(QStringLiteral("Neu.RTF")), 1};
@@ -896,17 +897,17 @@ private slots:
     {
         beginnen();
         beenden();
-        const QStringList leer = RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r'));
+        const QStringList leer = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
         QCOMPARE(leer.at(2), QStringLiteral("Schreibzeit: 00:00:00 - 10:00:00"));
         QCOMPARE(leer.at(4), QStringLiteral("Schreibdauer: 0 Min. und 1 Sek."));
         QCOMPARE(leer.at(5), QStringLiteral("Bruttoanschläge: 0"));
-        QVERIFY(RichEdit::Text(protokoll->RichEdit2).isEmpty());
+        QVERIFY(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2")).isEmpty());
 
         beginnen();
         tippen(QStringLiteral("Ende. \t\r\r  "));
         beenden();
         QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("Ende."));
-        QCOMPARE(RichEdit::Text(protokoll->RichEdit1).split(QLatin1Char('\r')).at(5),
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')).at(5),
                  QStringLiteral("Bruttoanschläge: 6"));
     }
 

@@ -1,0 +1,95 @@
+#!/bin/sh
+# End-to-end: the settings survive a restart of the real program. The first start changes
+# options and sets a password with protection through the menus and ends; the settings file
+# then holds them (owner-only, the password as a hash). The second start with the same config
+# folder asks for the password at the Settings menu, refuses a wrong one, opens after the right
+# one, and writes the same file again when it ends: every value came back.
+# Usage: einstellungen.sh <brevantolin>
+set -eu
+PROGRAMM=$1
+ARBEIT=$(mktemp -d)
+PID=
+trap '[ -n "$PID" ] && kill $PID 2>/dev/null; rm -rf "$ARBEIT"' EXIT
+export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+cd "$HOME"
+DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
+
+fehler() { echo "FEHLER: $*"; exit 1; }
+fenster() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Opens the Settings menu of the writing window and picks the item by its accelerator.
+einstellung() {
+  xdotool windowfocus --sync "$WID"
+  xdotool key alt+e
+  xdotool sleep 0.3
+  [ -z "${1:-}" ] || xdotool key "$1"
+}
+starten() {
+  "$PROGRAMM" &
+  PID=$!
+  WID=$(fenster "Dokument - Brevantolin V1.31")
+  [ -n "$WID" ] || fehler "kein Schreibfenster"
+}
+# A message box of the program (captioned with the bare title) answered with its default button.
+box() {
+  B=$(fenster "^Brevantolin V1\.31\$")
+  [ -n "$B" ] || fehler "keine Meldung: $1"
+  xdotool windowfocus --sync "$B"
+  xdotool key Return
+  i=0
+  while xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" >/dev/null 2>&1 && [ $i -lt 50 ]; do
+    i=$((i + 1)); xdotool sleep 0.1
+  done
+}
+beenden() {
+  xdotool windowfocus --sync "$WID"
+  xdotool key alt+F4
+  wait $PID || fehler "Programm endete nicht mit 0"
+  PID=
+}
+
+# --- first start: no settings yet ---
+starten
+einstellung k # corrections off
+einstellung z
+[ -n "$(fenster "Zeit eingeben")" ] || fehler "keine Zeitabfrage"
+xdotool key ctrl+a 7 Return
+einstellung w
+[ -n "$(fenster "Passwort ändern")" ] || fehler "kein Dialog für das neue Passwort"
+xdotool type --delay 20 "geheim"
+xdotool key Tab
+xdotool type --delay 20 "geheim"
+xdotool key Return
+box "Das Passwort wurde geändert!"
+einstellung p
+box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
+beenden
+
+[ -f "$DATEI" ] || fehler "keine Einstellungsdatei"
+[ "$(stat -c %a "$DATEI")" = 600 ] || fehler "Dateimodus $(stat -c %a "$DATEI")"
+for zeile in "Korrektur=0" "Zeitintervall=7" "PwSicherung=1" "Sounds=1" "FontName=Arial"; do
+  grep -qx "$zeile" "$DATEI" || fehler "Wert fehlt: $zeile"
+done
+grep -q "^Pw=pbkdf2-sha256:" "$DATEI" || fehler "Passwort nicht als Hash gespeichert"
+! grep -q "geheim" "$DATEI" || fehler "Passwort im Klartext"
+cp "$DATEI" "$ARBEIT/erster.ini"
+echo "OK: erster Start hat gespeichert"
+
+# --- second start, same config folder ---
+starten
+einstellung
+[ -n "$(fenster "Passwort eingeben")" ] || fehler "Einstellungen ohne Passwortabfrage"
+xdotool type --delay 20 "Geheim"
+xdotool key Return
+box "Das eingegebene Passwort ist ungültig!"
+einstellung
+[ -n "$(fenster "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
+xdotool type --delay 20 "geheim"
+xdotool key Return
+xdotool sleep 0.5
+xdotool key Escape
+xdotool sleep 0.3
+beenden
+cmp "$DATEI" "$ARBEIT/erster.ini" || { diff "$DATEI" "$ARBEIT/erster.ini"; fehler "Werte nicht wiedergekommen"; }
+echo "OK: zweiter Start hat jeden Wert geladen und unverändert wieder gespeichert"
