@@ -66,11 +66,8 @@ class TestAuswertungFenster : public QObject {
     // What the writing window does after a run.
     void uebergeben(const QString& korrektur)
     {
-        RichEdit::TextSetzen(f->RichEdit1, korrektur);
-        f->RichEdit2->clear();
-        f->SetFileName(ordner.filePath(QStringLiteral("Dokument")));
-        f->SetOriFileName(ordner.filePath(QStringLiteral("Original")));
-        f->FormCreate(nullptr);
+        f->TextUebernehmen(korrektur, ordner.filePath(QStringLiteral("Dokument")),
+                           ordner.filePath(QStringLiteral("Original")), std::numeric_limits<int>::max());
     }
     void zeigen()
     {
