@@ -1,12 +1,17 @@
-// The cost of one typed character during a run must not grow with the text: the window's
-// character handler touches only the last line of the log and never scans the log or the
-// text. Types 50,000 characters (lines of 60 and Enter) into the real writing window
-// offscreen and compares the time per character at the start and at the end.
-// Prints the ratio; exits 1 when the end costs more than 1.5 times the start.
+// The cost of one typed character as the text grows, in the real writing window offscreen.
+//
+// 1. The window's character handler touches only the last line of the log and never scans the
+//    log or the text: 50,000 characters (lines of 60 and Enter) sent to the editor, the time per
+//    character at the start and at the end compared; exits 1 when the end costs more than 1.5
+//    times the start.
+// 2. A table of four cases: lines of 60 or one long paragraph without line breaks (candidates
+//    often type a whole text as one), each sent straight to the editor or posted and processed
+//    through the event loop (with the repaints that follow); the time per key at 0, 5,000 and
+//    20,000 characters and the growth from 0 to 20,000. An argument 1 to 4 runs only that case
+//    (for a profiler).
 #include "Bestzeit.h"
 #include "SchrittUhr.h"
 #include "platform/Uhr.h"
-#include "shared/DatumsNamen.h"
 #include "shared/ResConst.h"
 #include "writing/Haupt.h"
 
@@ -15,28 +20,111 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
-constexpr int Gesamt = 50000;
-constexpr int Messung = 2000; // characters per measured batch
+struct Fall {
+    const char* Name;
+    bool Absatz;     // one paragraph, else lines of 60 and Enter
+    bool Ereignisse; // posted and processed through the event loop, else sent directly
+};
 
-QWidget* gEditor = nullptr;
-int gGetippt = 0;
-
-void Tippen(int anzahl)
-{
-    for (int i = 0; i < anzahl; ++i, ++gGetippt) {
-        const bool eingabe = gGetippt % 61 == 60;
-        const QString text = eingabe ? QStringLiteral("\r") : QString(QChar(u'a' + gGetippt % 26));
-        QKeyEvent druck(QEvent::KeyPress, eingabe ? Qt::Key_Return : Qt::Key_A, Qt::NoModifier, text);
-        QApplication::sendEvent(gEditor, &druck);
+// A writing window with a run begun, and the keys typed into it.
+class Tipper {
+public:
+    explicit Tipper(const Fall& fall) : FFall(fall)
+    {
+        FFenster.show();
+        QApplication::processEvents();
+        FFenster.findChild<QAction*>(QStringLiteral("MenuEinstellungenSounds"))->setChecked(false);
+        FFenster.SchreibenBeginnen();
+        FEditor = FFenster.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
     }
+    ~Tipper() { FFenster.SchreibenBeenden(); }
+
+    void Tippen(int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i, ++FGetippt) {
+            // Words of six letters and a blank, so that the editor wraps the paragraph.
+            const bool eingabe = !FFall.Absatz && FGetippt % 61 == 60;
+            const bool leer = !eingabe && FGetippt % 7 == 6;
+            const QString text = eingabe ? QStringLiteral("\r")
+                                 : leer  ? QStringLiteral(" ")
+                                         : QString(QChar(u'a' + FGetippt % 26));
+            const Qt::Key taste = eingabe ? Qt::Key_Return : leer ? Qt::Key_Space : Qt::Key_A;
+            if (FFall.Ereignisse) {
+                QCoreApplication::postEvent(FEditor, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, text));
+                QCoreApplication::postEvent(FEditor, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, text));
+                QCoreApplication::processEvents();
+            } else {
+                QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+                QApplication::sendEvent(FEditor, &druck);
+            }
+        }
+    }
+    void TippenBis(int stelle)
+    {
+        if (FGetippt < stelle)
+            Tippen(stelle - FGetippt);
+    }
+    int Getippt() const { return FGetippt; }
+    const TForm1& Fenster() const { return FFenster; }
+
+    // Processor time per key of the best of five batches, in microseconds: a busy machine
+    // does not disturb it.
+    double Messen(int proRunde)
+    {
+        return Bestzeit(5, true, [&] { Tippen(proRunde); }) * 1000.0 / proRunde;
+    }
+
+private:
+    TForm1 FFenster;
+    QWidget* FEditor = nullptr;
+    Fall FFall;
+    int FGetippt = 0;
+};
+
+// Part 1: the handler's cost does not grow with the text.
+bool GleichbleibendeKosten()
+{
+    constexpr int Gesamt = 50000;
+    constexpr int ProRunde = 400;
+    Tipper tipper(Fall{"", false, false});
+    tipper.Tippen(500); // warm-up
+    const double anfang = tipper.Messen(ProRunde);
+    tipper.TippenBis(Gesamt - 5 * ProRunde);
+    const double ende = tipper.Messen(ProRunde);
+    const double verhaeltnis = ende / anfang;
+    std::printf("Zeichen im Text: %d, Zeilen im Protokoll: %lld\n", tipper.Getippt(),
+                static_cast<long long>(tipper.Fenster().TastenListe().size()));
+    std::printf("pro Zeichen am Anfang: %.2f us, am Ende: %.2f us, Verhaeltnis %.2f (Grenze 1.5)\n\n", anfang, ende,
+                verhaeltnis);
+    return verhaeltnis <= 1.5;
 }
 
-// Processor time per character of the best of a few batches, in microseconds.
-double Messen()
+// Part 2: the four cases at 0, 5,000 and 20,000 characters.
+void Tabelle(int nur)
 {
-    return Bestzeit(5, true, [] { Tippen(Messung / 5); }) * 1000.0 / (Messung / 5);
+    const Fall faelle[] = {{"Zeilen, direkt", false, false},
+                           {"Zeilen, Ereignisschleife", false, true},
+                           {"ein Absatz, direkt", true, false},
+                           {"ein Absatz, Ereignisschleife", true, true}};
+    std::printf("%-30s %12s %12s %12s %10s\n", "Fall (us pro Taste)", "bei 0", "bei 5.000", "bei 20.000", "Wachstum");
+    for (int f = 0; f < 4; ++f) {
+        if (nur != 0 && nur != f + 1)
+            continue;
+        Tipper tipper(faelle[f]);
+        tipper.Tippen(50); // warm-up
+        std::vector<double> kosten;
+        for (int stelle : {0, 5000, 20000}) {
+            tipper.TippenBis(stelle);
+            kosten.push_back(tipper.Messen(60));
+        }
+        std::printf("%-30s %12.1f %12.1f %12.1f %9.1fx\n", faelle[f].Name, kosten[0], kosten[1], kosten[2],
+                    kosten[2] / kosten[0]);
+        std::fflush(stdout);
+    }
 }
 } // namespace
 
@@ -47,22 +135,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SchrittUhr tick;
     Uhr::QuelleSetzen(&tick);
-
-    TForm1 fenster;
-    fenster.show();
-    gEditor = fenster.findChild<QTextEdit*>(QStringLiteral("RichEdit"));
-    fenster.findChild<QAction*>(QStringLiteral("MenuEinstellungenSounds"))->setChecked(false);
-    fenster.SchreibenBeginnen();
-
-    Tippen(500); // warm-up
-    const double anfang = Messen();
-    Tippen(Gesamt - gGetippt - Messung);
-    const double ende = Messen();
-    const double verhaeltnis = ende / anfang;
-    std::printf("Zeichen im Text: %d, Zeilen im Protokoll: %lld\n", gGetippt,
-                static_cast<long long>(fenster.TastenListe().size()));
-    std::printf("pro Zeichen am Anfang: %.2f us, am Ende: %.2f us, Verhaeltnis %.2f (Grenze 1.5)\n", anfang, ende,
-                verhaeltnis);
+    const int nur = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
+    const bool gleichbleibend = nur != 0 || GleichbleibendeKosten();
+    Tabelle(nur);
     Uhr::QuelleSetzen(nullptr);
-    return verhaeltnis <= 1.5 ? 0 : 1;
+    return gleichbleibend ? 0 : 1;
 }

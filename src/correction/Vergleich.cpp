@@ -526,16 +526,6 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 // ---- Files of the window ----------------------------------------------------------------
 
-quint8 KorrekturSpeicherFormat(int filterIndex)
-{
-    switch (filterIndex) {
-    case 1:
-    case 3: return tffAnsi;
-    case 2: return tffRtf;
-    default: return tffUnicode;
-    }
-}
-
 namespace {
 // Puts a loaded text into an editor in the window's default character attributes: the editor
 // would otherwise give the whole text the format at its caret (a highlight, say).
@@ -571,9 +561,14 @@ bool TVergleichForm::KorrekturSpeichern()
 {
     if (FSpeichernUnterS && !SpeichernUnterAbfragen())
         return false;
-    // RTF is written in the display font.
+    // RTF is written in the display font. A failed save is shown and reported; the text stays
+    // marked as changed.
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    SaveTextFile(FFileName, RichEdit::Text(RichEdit1), KorrekturSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+    if (!OhneDateiFehler(this, [&] {
+            SaveTextFile(FFileName, RichEdit::Text(RichEdit1), KorrekturSpeicherFormat(DialogSpeichern.FilterIndex),
+                         &schrift);
+        }))
+        return false;
     RichEdit1->document()->setModified(false);
     FUi->MenuDateienSpeichern->setEnabled(false);
     return true;

@@ -90,7 +90,8 @@ public:
     // The save question: nullopt when the text is not modified and nothing was asked.
     std::optional<Antwort> AenderungenSpeichernAbfragen();
     // Saves the corrected text under FileName (asking for a name first while unnamed) in the
-    // format of the save dialog's filter index; true when it was written.
+    // format of the save dialog's filter index; true when it was written, a file error is
+    // shown and gives false.
     bool KorrekturSpeichern();
     // The save-as dialog; true when a name was chosen, which then becomes FileName.
     bool SpeichernUnterAbfragen();
@@ -208,10 +209,6 @@ private:
 };
 
 extern TVergleichForm* VergleichForm;
-
-// The text form of a file type of the corrected text's save dialog (1 ".KOR" and 3 text: ANSI,
-// 2 RTF, 4 Unicode text).
-quint8 KorrekturSpeicherFormat(int filterIndex);
 
 // TextDateiOeffnen of VergleichForm for the corrected text / the template.
 void KorrekturDateiOeffnen();

@@ -53,28 +53,25 @@ void TVergleichForm::BefehlVerbinden(QAction* item, std::function<void()> befehl
 void TVergleichForm::VergleichVerbinden()
 {
     auto* u = FUi.get();
-    const auto vonVorne = [this] {
-        for (QTextEdit* e : {static_cast<QTextEdit*>(RichEdit1), static_cast<QTextEdit*>(RichEdit2)})
-            AuswahlSetzen(e, {0, 0});
-    };
-    BefehlVerbinden(u->MenuAktionNeuBeginnen, [this, vonVorne] {
-        vonVorne();
-        VergleichenS = true;
-        Vergleichen();
-    });
-    BefehlVerbinden(u->MenuAktionFortsetzen, [this] {
-        VergleichenS = true;
-        Vergleichen();
-    });
-    BefehlVerbinden(u->MenuAktionAutomStarten, [this, vonVorne] {
-        vonVorne();
-        VergleichenS = false;
-        Vergleichen();
-    });
-    BefehlVerbinden(u->MenuAktionAutomFortsetzen, [this] {
-        VergleichenS = false;
-        Vergleichen();
-    });
+    // "neu beginnen" and "starten" put both carets at the start, the others go on from the
+    // selections; the buttons run these items.
+    const struct {
+        QAction* Item;
+        bool VonVorne;
+        bool Manuell;
+    } befehle[] = {{u->MenuAktionNeuBeginnen, true, true},
+                   {u->MenuAktionFortsetzen, false, true},
+                   {u->MenuAktionAutomStarten, true, false},
+                   {u->MenuAktionAutomFortsetzen, false, false}};
+    for (const auto& b : befehle)
+        BefehlVerbinden(b.Item, [this, b] {
+            if (b.VonVorne) {
+                AuswahlSetzen(RichEdit1, {0, 0});
+                AuswahlSetzen(RichEdit2, {0, 0});
+            }
+            VergleichenS = b.Manuell;
+            Vergleichen();
+        });
 }
 
 void TVergleichForm::Vergleichen()

@@ -71,7 +71,4 @@ void KlangSetzen(IKlang* klang); // nullptr restores the Qt implementation
 // that a file name in it is never read as markup.
 std::unique_ptr<QMessageBox> MeldungsBox(QWidget* parent, const QString& text, MeldungsArt art);
 std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool mitAbbrechen);
-
-// Turns "Text (*.a)|*.a|Alle (*.*)|*.*" into Qt's ";;"-separated filter list.
-QStringList FilterListe(const QString& filter);
 } // namespace Plattform

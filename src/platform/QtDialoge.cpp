@@ -1,5 +1,6 @@
 #include "Dialoge.h"
 
+#include "DateiFilter.h"
 #include "DialogZentrierer.h"
 
 #include <QApplication>
@@ -102,9 +103,8 @@ private:
         const QStringList filter = Plattform::FilterListe(o.Filter);
         if (!filter.isEmpty()) {
             dlg.setNameFilters(filter);
-            const int i = o.FilterIndex - 1;
-            if (i >= 0 && i < filter.size())
-                dlg.selectNameFilter(filter.at(i));
+            if (const QString eintrag = Plattform::FilterEintrag(filter, o.FilterIndex); !eintrag.isEmpty())
+                dlg.selectNameFilter(eintrag);
         }
         if (!o.StandardEndung.isEmpty())
             dlg.setDefaultSuffix(o.StandardEndung);
@@ -118,7 +118,7 @@ private:
             return std::nullopt;
         DateiWahl w;
         w.DateiName = dlg.selectedFiles().constFirst();
-        w.FilterIndex = std::max<qsizetype>(0, filter.indexOf(dlg.selectedNameFilter())) + 1;
+        w.FilterIndex = Plattform::FilterIndex(filter, dlg.selectedNameFilter());
         return w;
     }
 };
@@ -186,21 +186,5 @@ std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool
     if (mitAbbrechen)
         knoepfe |= QMessageBox::Cancel;
     return BoxBauen(parent, QMessageBox::Question, text, knoepfe, QMessageBox::Yes);
-}
-
-QStringList FilterListe(const QString& filter)
-{
-    // Pairs of description and pattern; Qt shows the description, which already names the
-    // pattern, and reads the pattern from it in brackets.
-    const QStringList teile = filter.split(QLatin1Char('|'));
-    QStringList liste;
-    for (int i = 0; i + 1 < teile.size(); i += 2) {
-        QString beschreibung = teile.at(i);
-        const QString muster = QString(teile.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!beschreibung.contains(QLatin1Char('(')))
-            beschreibung += QStringLiteral(" (") + muster + QLatin1Char(')');
-        liste << beschreibung;
-    }
-    return liste;
 }
 } // namespace Plattform

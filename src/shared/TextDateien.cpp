@@ -61,7 +61,6 @@ bool IstUtf32(const QByteArray& daten, bool bigEndian)
     return true;
 }
 
-
 } // namespace
 
 bool RegulaereDateiOeffnen(QFile& datei)
@@ -204,6 +203,25 @@ void SaveTextFile(const QString& fileName, const QString& text, quint8 format, c
         }
     }
     DateiSicherSchreiben(fileName, daten);
+}
+
+quint8 DokumentSpeicherFormat(int filterIndex)
+{
+    switch (filterIndex) {
+    case 1: return tffRtf;
+    case 2: return tffAnsi;
+    default: return tffUnicode;
+    }
+}
+
+quint8 KorrekturSpeicherFormat(int filterIndex)
+{
+    switch (filterIndex) {
+    case 1:
+    case 3: return tffAnsi;
+    case 2: return tffRtf;
+    default: return tffUnicode;
+    }
 }
 
 int TextSuchen(const QString& text, const QString& muster, int start, bool grossKlein, bool ganzesWort, int laenge)

@@ -52,6 +52,12 @@ void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten);
 // UTF-16 LE with their marks, RTF in the given font. Written through DateiSicherSchreiben.
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift = nullptr);
 
+// The form a document is saved in, by the file type chosen in its save dialog: the typed
+// text (1 RTF, 2 ANSI text, else Unicode text) and the corrected text (1 ".KOR" and 3 text:
+// ANSI, 2 RTF, else Unicode text).
+quint8 DokumentSpeicherFormat(int filterIndex);
+quint8 KorrekturSpeicherFormat(int filterIndex);
+
 // The text search of a rich edit: the first occurrence of muster at or after start within
 // laenge positions (-1: to the end), or -1. A line break (CR LF, CR or LF) counts as one
 // position, the CR of the editor's text. ganzesWort wants no letter, digit or "_" on

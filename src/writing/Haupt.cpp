@@ -259,12 +259,7 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         const TEinstellungen& e = gelesen.Werte;
         FPasswort = IstPasswortHash(e.PasswortHash) ? e.PasswortHash : QString();
         SetFileName(e.FilePath + ResConst::Text(65162));
-        FUi->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
-        FUi->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
-        FUi->MenuEinstellungenSounds->setChecked(e.Sounds);
-        SetTabulator(e.Tabulator);
-        SetSek(1, e.Zeitintervall);
-        SetMaxEingabeNum(e.MaxEingabeNum);
+        OptionenSetzen(e);
         AuswertungswerteUebergeben(e);
         TSchrift schrift = AnzeigeSchrift();
         schrift.Name = e.FontName.isEmpty() ? QStringLiteral("Arial") : e.FontName;
@@ -606,19 +601,18 @@ bool TForm1::DateiSpeichern()
 {
     if (SpeichernUnterS && !DateiSpeichernUnter())
         return false;
-    const QString text = EditorText();
-    switch (DialogSpeichern.FilterIndex) {
-    case 1: {
+    // A failed save (the text or its correction copy) is shown and reported; the text stays
+    // marked as changed, so closing keeps it and a later save writes both again.
+    const bool gespeichert = OhneDateiFehler(this, [&] {
+        // RTF is written in the display font.
         const RtfSchrift schrift = AnzeigeRtfSchrift();
-        SaveTextFile(FFileName, text, tffRtf, &schrift);
-        break;
-    }
-    case 2: SaveTextFile(FFileName, text, tffAnsi); break;
-    default: SaveTextFile(FFileName, text, tffUnicode); break;
-    }
+        SaveTextFile(FFileName, EditorText(), DokumentSpeicherFormat(DialogSpeichern.FilterIndex), &schrift);
+        KorrekturDateiSpeichern();
+    });
+    if (!gespeichert)
+        return false;
     RichEdit->document()->setModified(false);
     FUi->MenuDateiSpeichern->setEnabled(false);
-    KorrekturDateiSpeichern();
     return true;
 }
 

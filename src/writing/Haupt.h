@@ -89,6 +89,7 @@ public:
 
     // Asks whether to save a modified text (Yes, No, Cancel); nullopt when not modified.
     std::optional<Antwort> AenderungenSpeichernAbfragen();
+    // Saves the text (and its correction copy); a file error is shown and gives false.
     bool DateiSpeichern();
     bool DateiSpeichernUnter();
     void KorrekturDateiAbfragen();
@@ -209,6 +210,8 @@ private:
     void PasswortVerbinden();
     void HilfeVerbinden();
     void EinstellungenMenueZeigen(bool zeigen);
+    // The options of the Settings menu: check marks, Tab key, time and Enter limits.
+    void OptionenSetzen(const TEinstellungen& e);
     QString FProgrammDatei;
     QPointer<QWidget> FHistoryFenster;
 };

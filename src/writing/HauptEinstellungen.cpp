@@ -19,16 +19,21 @@ void TForm1::MenuEinstellungenzuruecksetzenClick()
         EinstellungenZuruecksetzen();
 }
 
+void TForm1::OptionenSetzen(const TEinstellungen& e)
+{
+    FUi->MenuEinstellungenKorrektur->setChecked(e.Korrektur);
+    FUi->MenuEinstellungenPasswortsicherung->setChecked(e.PwSicherung);
+    FUi->MenuEinstellungenSounds->setChecked(e.Sounds);
+    SetTabulator(e.Tabulator);
+    SetSek(1, e.Zeitintervall);
+    SetMaxEingabeNum(e.MaxEingabeNum);
+}
+
 void TForm1::EinstellungenZuruecksetzen()
 {
     // Password, display font and colour, the last folder and the evaluation values stay.
     const TEinstellungen standard;
-    FUi->MenuEinstellungenKorrektur->setChecked(standard.Korrektur);
-    FUi->MenuEinstellungenPasswortsicherung->setChecked(standard.PwSicherung);
-    FUi->MenuEinstellungenSounds->setChecked(standard.Sounds);
-    SetTabulator(standard.Tabulator);
-    SetSek(1, standard.Zeitintervall);
-    SetMaxEingabeNum(standard.MaxEingabeNum);
+    OptionenSetzen(standard);
     if (ProtokollForm)
         ProtokollForm->SetBlockMaxEingabeNum(standard.BlockMaxEingabeNum);
     EinstellungenLadenSpeichern(false);

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -59,9 +58,16 @@ void TForm1::MenuHilfeUpdateClick()
     const std::optional<QByteArray> inhalt =
         Hilfe::UebergabeInhalt({AnwendungsTitel, windowTitle(), QDir::toNativeSeparators(FProgrammDatei),
                                 AnzeigeSchrift().Groesse, AnzeigeSchrift().Name});
-    QSaveFile datei(name);
-    if (ordner.isEmpty() || !inhalt || !datei.open(QIODevice::WriteOnly) || datei.write(*inhalt) != inhalt->size()
-        || !datei.commit()) {
+    bool geschrieben = false;
+    if (!ordner.isEmpty() && inhalt) {
+        try {
+            DateiSicherSchreiben(name, *inhalt);
+            geschrieben = true;
+        } catch (const DateiFehler&) {
+            // reported below with the message of the update command
+        }
+    }
+    if (!geschrieben) {
         Plattform::Dialoge().Meldung(this, Hilfe::UebergabeFehlerMeldung(name), MeldungsArt::Fehler);
         return;
     }
@@ -87,6 +93,7 @@ void TForm1::MenuHilfeHistoryClick()
     fenster->setFont(AlsQFont(AnzeigeSchrift()));
     const QRect bereich = Arbeitsbereich();
     fenster->resize(bereich.width() * 2 / 3, bereich.height() * 2 / 3);
+    ::FensterEinrichten(fenster);
     FHistoryFenster = fenster;
     fenster->show();
     ForceForegroundWindow(fenster);

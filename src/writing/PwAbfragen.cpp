@@ -52,7 +52,7 @@ void TPasswortAbfragenForm::EditChange()
 
 bool TPasswortAbfragenForm::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == FUi->Edit && e->type() == QEvent::FocusIn)
+    if (objekt == FUi->Edit && FEintritt.Betreten(objekt, e))
         PwDialog::LabelAnsagen(FUi->LabelEdit); // EditEnter
     return QDialog::eventFilter(objekt, e);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The password prompt: one masked entry, OK only once something is typed. Asks for the
 // password, or with AltesPasswortS for the old one before a change.
+#include "writing/PwDialog.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -30,6 +32,7 @@ protected:
 
 private:
     void EditChange();
+    PwDialog::Eintritt FEintritt;
     std::unique_ptr<Ui::TPasswortAbfragenForm> FUi;
     bool FAltesPasswortS = false;
 };

@@ -56,7 +56,7 @@ void TPasswortAendernForm::accept()
 
 bool TPasswortAendernForm::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn && (objekt == FUi->Edit1 || objekt == FUi->Edit2))
+    if ((objekt == FUi->Edit1 || objekt == FUi->Edit2) && FEintritt.Betreten(objekt, e))
         PwDialog::LabelAnsagen(objekt == FUi->Edit1 ? FUi->LabelEdit1 : FUi->LabelEdit2); // EditEnters
     return QDialog::eventFilter(objekt, e);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The dialog for a new password: typed twice, masked; OK only when both entries hold more
 // than blanks, and it closes only when they are exactly equal.
+#include "writing/PwDialog.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -30,5 +32,6 @@ protected:
 
 private:
     void EditChange();
+    PwDialog::Eintritt FEintritt;
     std::unique_ptr<Ui::TPasswortAendernForm> FUi;
 };

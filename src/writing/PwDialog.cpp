@@ -5,6 +5,7 @@
 #include "shared/Fensterhilfen.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,21 @@ void EditMaskieren(QLineEdit* edit)
 }
 
 void LabelAnsagen(const QLabel* label) { ScreenReader().Output(StripAmpersands(label->text()), false); }
+
+bool Eintritt::Betreten(const QObject* edit, const QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        const bool neu = edit != FBetreten;
+        FBetreten = edit;
+        return neu;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<const QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            FBetreten = nullptr;
+    }
+    return false;
+}
 
 void Einrichten(QDialog* dialog, QLabel* titel, const std::vector<std::pair<QLabel*, QLineEdit*>>& zeilen,
                 QPushButton* ok, QPushButton* abbrechen)

@@ -6,6 +6,8 @@
 #include <vector>
 
 class QDialog;
+class QEvent;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +19,16 @@ void EditMaskieren(QLineEdit* edit);
 
 // The label's caption without its "&", spoken without interrupting.
 void LabelAnsagen(const QLabel* label);
+
+// Tells from focus events when the focus enters an edit: the window getting the activation
+// back, or a menu closing, does not enter it again.
+class Eintritt {
+public:
+    bool Betreten(const QObject* edit, const QEvent* e);
+
+private:
+    const QObject* FBetreten = nullptr;
+};
 
 // Title line centred on top, then one row per label and edit (all edits starting in one
 // column after the widest label), then OK and Cancel with three equal gaps; the dialog gets

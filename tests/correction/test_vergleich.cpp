@@ -559,6 +559,28 @@ private slots:
         QCOMPARE(f->focusWidget(), f->RichEdit1);
     }
 
+    void fehlgeschlagenesSpeichernLaesstFensterOffen()
+    {
+        // A save catches its file error, shows it and reports failure: closing with Yes keeps
+        // the window open and the text changed.
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("x"));
+        const QString ziel = QStringLiteral("/nicht/vorhanden/Text.KOR");
+        dialoge->Antworten.enqueue(Antwort::Ja);
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{ziel, 1});
+        item("MenuDateienBeenden")->trigger();
+        QVERIFY(f->isVisible());
+        QCOMPARE(dialoge->Meldungen.size(), 1);
+        QVERIFY(dialoge->Meldungen.first().contains(ziel));
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xText\r"));
+        QVERIFY(f->RichEdit1->document()->isModified());
+        QVERIFY(item("MenuDateienSpeichern")->isEnabled());
+        // The command itself reports the failure too.
+        QVERIFY(!f->KorrekturSpeichern());
+        QCOMPARE(dialoge->Meldungen.size(), 2);
+    }
+
     void fehlgeschlagenesLadenAendertNichts()
     {
         // A file that cannot be read keeps the old name, so a later save cannot write the old

@@ -6,12 +6,7 @@
 set -eu
 PROGRAMM=$1
 LESEN=$2
-ARBEIT=$(mktemp -d)
-trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
-export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cd "$HOME"
+. "$(dirname "$0")/e2e_hilfen.sh"
 
 VORLAGE="$ARBEIT/vorlage.ORI"
 printf 'das ist ein langer text ohne grosse buchstaben und ohne satzzeichen' > "$VORLAGE"
@@ -19,17 +14,10 @@ printf 'das ist ein langer text ohne grosse buchstaben und ohne satzzeichen' > "
 GETIPPT='das ist ein lanjer text ohne grosse buchstaben und ohme satzzeichen'
 ZIEL="$ARBEIT/lauf.PRO"
 
-fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
 # Waits until no visible window has this name any more (a modal window has closed).
 weg() {
   i=0
   while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-}
-# Types a path into the focused file dialog and accepts it.
-dateiname() {
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key Return
 }
 
 "$PROGRAMM" &

@@ -5,12 +5,7 @@
 # Usage: vergleich.sh <brevantolin>
 set -eu
 PROGRAMM=$1
-ARBEIT=$(mktemp -d)
-trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
-export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cd "$HOME"
+. "$(dirname "$0")/e2e_hilfen.sh"
 
 # Windows-1252 files as the program writes them: "ü" is \374, "ß" is \337.
 KORREKTUR="$ARBEIT/getippt.KOR"
@@ -18,14 +13,6 @@ VORLAGE="$ARBEIT/vorlage.ORI"
 ZIEL="$ARBEIT/markiert.KOR"
 printf 'der Hund bellt\r\neine gr\374ne Kugel' > "$KORREKTUR"
 printf 'der gro\337e Hund bellt\r\neine gro\337e rote Kugel\r\n' > "$VORLAGE"
-
-fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Types a path into the focused file dialog and accepts it.
-dateiname() {
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-}
 
 "$PROGRAMM" &
 PID=$!

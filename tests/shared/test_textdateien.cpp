@@ -399,6 +399,27 @@ private slots:
         QCOMPARE(EndungErsetzen(pfad, QStringLiteral(".KOR")), kor);
     }
 
+    void speicherFormate_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<int>("dokument");
+        QTest::addColumn<int>("korrektur");
+        QTest::newRow("1") << 1 << int(tffRtf) << int(tffAnsi);
+        QTest::newRow("2") << 2 << int(tffAnsi) << int(tffRtf);
+        QTest::newRow("3") << 3 << int(tffUnicode) << int(tffAnsi);
+        QTest::newRow("4") << 4 << int(tffUnicode) << int(tffUnicode);
+        QTest::newRow("0 from a cancelled index") << 0 << int(tffUnicode) << int(tffUnicode);
+    }
+
+    void speicherFormate()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(int, dokument);
+        QFETCH(int, korrektur);
+        QCOMPARE(int(DokumentSpeicherFormat(filterIndex)), dokument);
+        QCOMPARE(int(KorrekturSpeicherFormat(filterIndex)), korrektur);
+    }
+
     void tempDateien()
     {
         const QString dir = GetTempDirectory();

@@ -1,4 +1,5 @@
 // The settings file, the password hash and the update hand-over file, without windows.
+#include "EinstellungenTestwerte.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Hilfe.h"
 #include "writing/PasswortHash.h"
@@ -14,32 +15,6 @@ class TestEinstellungen : public QObject {
 
     QTemporaryDir ordner;
     QString pfad() const { return ordner.filePath(QStringLiteral("konfig/Brevantolin/Brevantolin.ini")); }
-
-    static TEinstellungen andereWerte()
-    {
-        TEinstellungen e;
-        e.PasswortHash = QStringLiteral("pbkdf2-sha256:1:73616c74:") + QString(64, QLatin1Char('a'));
-        e.FilePath = QStringLiteral("/home/prüfung/Texte mit Blank/");
-        e.Korrektur = false;
-        e.PwSicherung = true;
-        e.Sounds = false;
-        e.Tabulator = false;
-        e.Zeitintervall = 7;
-        e.MaxEingabeNum = 3;
-        e.BlockMaxEingabeNum = 4;
-        e.NettoUnter = 200;
-        e.F1Zeichenabzug = 30;
-        e.F2Zeichenabzug = 11;
-        e.F3Zeichenabzug = 2;
-        e.FpOber = 53;
-        e.HintColor = 18;
-        e.FontName = QStringLiteral("Times New Roman");
-        e.FontSize = 14;
-        e.FontColor = 0xFF000008u;
-        e.FontCharSet = 238;
-        e.FontStyle = 10;
-        return e;
-    }
 
     int dateiModus() const
     {
@@ -72,7 +47,7 @@ private slots:
 
     void speichernUndWiederLesen()
     {
-        const TEinstellungen e = andereWerte();
+        const TEinstellungen e = AndereEinstellungen();
         QVERIFY(EinstellungenSchreiben(pfad(), e));
         const EinstellungenGelesen g = EinstellungenLesen(pfad());
         QVERIFY(g.Fehler.isEmpty());
@@ -113,7 +88,7 @@ private slots:
     {
         QFETCH(QByteArray, zeile);
         QFETCH(QString, name);
-        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
         // The one value replaced by a wrongly typed one; all others as written.
         QFile f(pfad());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -126,7 +101,7 @@ private slots:
 
         const EinstellungenGelesen g = EinstellungenLesen(pfad());
         QCOMPARE(g.Fehler, QStringList{QStringLiteral("Ungültiger Datentyp für '%1'").arg(name)});
-        TEinstellungen erwartet = andereWerte();
+        TEinstellungen erwartet = AndereEinstellungen();
         const TEinstellungen standard;
         if (name == QLatin1String("Zeitintervall"))
             erwartet.Zeitintervall = standard.Zeitintervall;
@@ -174,15 +149,15 @@ private slots:
         QCOMPARE(g.Werte.BlockMaxEingabeNum, 10);
         QCOMPARE(g.Werte.FontName, QStringLiteral("Arial"));
         // The next save writes a sound file again.
-        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
-        QCOMPARE(EinstellungenLesen(pfad()).Werte, andereWerte());
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        QCOMPARE(EinstellungenLesen(pfad()).Werte, AndereEinstellungen());
     }
 
     void unlesbareDatei()
     {
         if (::geteuid() == 0)
             QSKIP("the superuser reads every file");
-        QVERIFY(EinstellungenSchreiben(pfad(), andereWerte()));
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
         QFile::setPermissions(pfad(), QFile::WriteOwner);
         QCOMPARE(EinstellungenLesen(pfad()).Werte, TEinstellungen());
         QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner);

@@ -2,6 +2,7 @@
 // next start, a wrongly typed value, the reset command and a file that cannot be written.
 #include "FensterTesthilfe.h"
 #include "shared/Anzeige.h"
+#include "EinstellungenTestwerte.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/PasswortHash.h"
 
@@ -11,32 +12,6 @@
 class TestEinstellungenFenster : public QObject {
     Q_OBJECT
     FensterTesthilfe t;
-
-    static TEinstellungen andereWerte()
-    {
-        TEinstellungen e;
-        e.PasswortHash = PasswortHashen(QStringLiteral("geheim"), 1000);
-        e.FilePath = QStringLiteral("/home/pruefung/Texte/");
-        e.Korrektur = false;
-        e.PwSicherung = true;
-        e.Sounds = false;
-        e.Tabulator = false;
-        e.Zeitintervall = 7;
-        e.MaxEingabeNum = 3;
-        e.BlockMaxEingabeNum = 4;
-        e.NettoUnter = 200;
-        e.F1Zeichenabzug = 30;
-        e.F2Zeichenabzug = 11;
-        e.F3Zeichenabzug = 2;
-        e.FpOber = 53;
-        e.HintColor = 5;
-        e.FontName = QStringLiteral("Times New Roman");
-        e.FontSize = 14;
-        e.FontColor = 0x000080u;
-        e.FontCharSet = 0;
-        e.FontStyle = 10;
-        return e;
-    }
 
     TEinstellungen gespeichert() const { return EinstellungenLesen(EinstellungenDateiPfad()).Werte; }
 
@@ -65,11 +40,11 @@ private slots:
 
     void jederWertKommtWieder()
     {
-        const TEinstellungen werte = andereWerte();
+        const TEinstellungen werte = AndereEinstellungen();
         QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), werte));
         t.Starten();
         QVERIFY(t.Dialoge->Meldungen.isEmpty());
-        QCOMPARE(t.Fenster->FileName(), QStringLiteral("/home/pruefung/Texte/Dokument"));
+        QCOMPARE(t.Fenster->FileName(), QStringLiteral("/home/prüfung/Texte mit Blank/Dokument"));
         QVERIFY(!t.Aktion("MenuEinstellungenKorrektur")->isChecked());
         QVERIFY(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked());
         QVERIFY(!t.Aktion("MenuEinstellungenSounds")->isChecked());
@@ -79,10 +54,10 @@ private slots:
         QCOMPARE(t.Protokoll->BlockMaxEingabeNum(), 4);
         QCOMPARE(t.Vergleich->NettoanschlagsUntergrenze(), 200);
         QCOMPARE(double(t.Vergleich->FehlerprozentObergrenze()), 0.53);
-        QCOMPARE(t.Fenster->HintergrundNr(), 5);
+        QCOMPARE(t.Fenster->HintergrundNr(), 18);
         QCOMPARE(AnzeigeSchrift().Name, QStringLiteral("Times New Roman"));
         QVERIFY(AnzeigeSchrift().Fett && AnzeigeSchrift().Durchgestrichen && !AnzeigeSchrift().Kursiv);
-        QVERIFY(PasswortPruefen(QStringLiteral("geheim"), t.Fenster->Passwort()));
+        QVERIFY(PasswortPruefen(QStringLiteral("password"), t.Fenster->Passwort()));
         // Saved again unchanged: what came in goes out.
         t.Beenden(true);
         QCOMPARE(gespeichert(), werte);
@@ -90,7 +65,7 @@ private slots:
 
     void wertDesFalschenTyps()
     {
-        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), andereWerte()));
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), AndereEinstellungen()));
         QFile f(EinstellungenDateiPfad());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray inhalt = f.readAll();
@@ -107,7 +82,7 @@ private slots:
         QCOMPARE(t.Aktion("MenuEinstellungenEingabetaste")->text(), QStringLiteral("Abbruch bei Eingabetaste = 3..."));
         QCOMPARE(t.Vergleich->NettoanschlagsUntergrenze(), 200);
         QCOMPARE(AnzeigeSchrift().Name, QStringLiteral("Times New Roman"));
-        QCOMPARE(t.Fenster->HintergrundNr(), 5);
+        QCOMPARE(t.Fenster->HintergrundNr(), 18);
     }
 
     void negativesZeitintervallGibtKeinLimit()
@@ -130,7 +105,7 @@ private slots:
     void zuruecksetzen()
     {
         QFETCH(bool, ja);
-        const TEinstellungen alt = andereWerte();
+        const TEinstellungen alt = AndereEinstellungen();
         QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), alt));
         t.Starten();
         t.Dialoge->Antworten.enqueue(ja ? Antwort::Ja : Antwort::Nein);

@@ -335,7 +335,9 @@ private slots:
         QCOMPARE(fenster->StatusText(2), QStringLiteral("Zeit: 3:18"));
         uhr->Weiter(400);
         QStringList allgemein;
-        imProtokoll = [&] { allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r')); };
+        imProtokoll = [&] {
+            allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
+        };
         beenden();
         QCOMPARE(allgemein.value(4), QStringLiteral("Schreibdauer: 3 Min. und 18 Sek."));
         QCOMPARE(allgemein.value(6), QStringLiteral("Bruttoanschläge pro Minute: 1"));
@@ -717,6 +719,41 @@ private slots:
         dialoge->Antworten << Antwort::Nein;
         aktion("MenuDateiSpeichernUnter")->trigger();
         QCOMPARE(dialoge->Meldungen.size(), 1); // the error box of the command wrapper
+        QVERIFY(editor()->document()->isModified());
+        QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
+    }
+
+    // A save catches its file error, shows it and reports failure: the correction command goes
+    // on to the correction window, closing with Yes keeps the window open, nothing is lost.
+    void fehlgeschlagenesSpeichernBeimKorrigierenUndSchliessen()
+    {
+        laufMitText(QStringLiteral("ab"));
+        const QString ziel = QStringLiteral("/nicht/vorhanden/Brief.KOR");
+        dialoge->SpeichernWahlen << DateiWahl{ziel, 2};
+        dialoge->Antworten << Antwort::Nein; // no correction copy
+        aktion("MenuDateiSpeichernUnter")->trigger();
+        QCOMPARE(dialoge->Meldungen.size(), 1);
+        QCOMPARE(fenster->FileName(), ziel);
+
+        // A ".KOR" document with changes: the correction command asks, saves and opens.
+        dialoge->Antworten << Antwort::Ja;
+        QString korrigiert;
+        imVergleich = [&] { korrigiert = RichEdit::Text(vergleich->RichEdit1); };
+        aktion("MenuAktionVergleichen")->trigger();
+        QCOMPARE(dialoge->Fragen.last(), QStringLiteral("Soll der Text nun gespeichert werden?"));
+        QCOMPARE(dialoge->Meldungen.size(), 2);
+        QVERIFY(dialoge->Meldungen.last().contains(ziel));
+        QCOMPARE(vergleichAnzeigen, 1);
+        QCOMPARE(korrigiert, QStringLiteral("ab\r"));
+        QVERIFY(editor()->document()->isModified());
+
+        // Closing with Yes and a failing save keeps the window open with its text.
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        dialoge->Antworten << Antwort::Ja;
+        QVERIFY(!fenster->close());
+        QCOMPARE(dialoge->Meldungen.size(), 3);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(text(), QStringLiteral("ab"));
         QVERIFY(editor()->document()->isModified());
         QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
     }

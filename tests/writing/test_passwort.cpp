@@ -2,6 +2,8 @@
 // front of the Settings menu, the correction command, changing the password and switching
 // the protection; and the two password dialogs themselves.
 #include "FensterTesthilfe.h"
+#include "ScreenReaderFakes.h"
+#include "screenreader/DispatchSRD.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/PasswortHash.h"
 #include "writing/PwAbfragen.h"
@@ -355,6 +357,30 @@ private slots:
         ok->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.Eingabe(), QStringLiteral(" x "));
+    }
+
+    void feldBeschriftungenWerdenAngesagt()
+    {
+        FakeFensterSuche fenster;
+        fenster.JawsStarten();
+        FakeJaws jaws;
+        ScreenReader().Load();
+        {
+            TPasswortAbfragenForm d(nullptr);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Passwort:")});
+        }
+        jaws->Gesprochen.clear();
+        {
+            TPasswortAendernForm d(nullptr);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTest::keyClick(&d, Qt::Key_Tab);
+            QCOMPARE(jaws->Gesprochen,
+                     (QStringList{QStringLiteral("Neues Passwort:"), QStringLiteral("Passwort wiederholen:")}));
+        }
+        ScreenReader().Unload();
     }
 };
 
