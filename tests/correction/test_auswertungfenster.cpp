@@ -53,13 +53,7 @@ class TestAuswertungFenster : public QObject {
     std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
-    QAction* item(const char* name) const
-    {
-        auto* a = f->findChild<QAction*>(QLatin1String(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
+    QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     QTextEdit* infosFeld() const { return protokoll->findChild<QTextEdit*>(QStringLiteral("RichEdit1")); }
     QString text() const { return RichEdit::Text(f->RichEdit1); }
 
