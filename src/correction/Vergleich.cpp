@@ -531,12 +531,12 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 // ---- Files of the window ----------------------------------------------------------------
 
 namespace {
-// Puts a loaded text into an editor in the default character format: the editor would
-// otherwise give the whole text the format at its caret (a highlight, say).
-void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text)
+// Puts a loaded text into an editor in the window's default character attributes: the editor
+// would otherwise give the whole text the format at its caret (a highlight, say).
+void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text, const QTextCharFormat& standard)
 {
     QTextCursor c = editor->textCursor();
-    c.setCharFormat(QTextCharFormat());
+    c.setCharFormat(standard);
     editor->setTextCursor(c);
     RichEdit::TextSetzen(editor, text);
 }
@@ -602,7 +602,7 @@ void TVergleichForm::TextDateiOeffnen(int nr)
         SetFileName(wahl->DateiName);
     else
         SetOriFileName(wahl->DateiName);
-    MitStandardFormatLaden(editor, text);
+    MitStandardFormatLaden(editor, text, StandardAttribute());
     TextBereinigen(nr);
     if (korrektur) {
         // Loaded is unchanged, whatever the normalisation did.
