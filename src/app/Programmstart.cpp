@@ -14,13 +14,7 @@
 
 namespace Programmstart {
 
-void TexteVorbereiten()
-{
-    DatumsNamen::Laden(DatumsNamen::ProgrammLocale());
-    DatumsNamen::TrimShortDayNameDots();
-    DatumsNamen::ApplyAustrianMonthNames();
-    ResConst::TexteFuellen();
-}
+void TexteVorbereiten() { ResConst::TexteVorbereiten(DatumsNamen::ProgrammLocale()); }
 
 void AnwendungEinrichten(QApplication& app)
 {

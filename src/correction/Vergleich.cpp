@@ -74,13 +74,13 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     FRePopup->addSeparator();
     FRePopup->addActions({FUi->RePopupHervorhebungSetzen, FUi->RePopupHervorhebungEntfernen});
 
-    // The help menu is hidden; its item and the hidden twin of "&Wechseln" still answer their
-    // keys, so every action also belongs to the window itself.
     // The two editor items are radio items: exactly one of them is checked.
     auto* fensterGruppe = new QActionGroup(this);
     fensterGruppe->addAction(FUi->MenuFensterKorrektur);
     fensterGruppe->addAction(FUi->MenuFensterVorlage);
 
+    // The help menu is hidden; its item and the hidden twin of "&Wechseln" still answer their
+    // keys, so every action also belongs to the window itself.
     FUi->MenuHilfe->menuAction()->setVisible(false);
     addActions(findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly));
 
@@ -496,7 +496,7 @@ void ProtokollDateiOeffnen()
 
 void TVergleichForm::SchriftartZuweisen()
 {
-    // Labels take the height of one line of the display font.
+    // Colour and font first: the layout is measured in the font.
     ::SchriftartZuweisen(this);
     SchalterEinrichten();
 }
@@ -508,6 +508,7 @@ void TVergleichForm::SchalterEinrichten()
     setFixedSize(Arbeitsbereich().size() - RahmenGroesse(this));
     // The client area ends at the top of the status bar.
     layout()->activate();
+    // Labels take the height of one line of the display font.
     const int zeile = ControlHeightForFont(u->LabelRe1->font());
     const TVergleichLayout l = VergleichLayoutBerechnen(u->ClientBereich->width(), u->ClientBereich->height(), zeile,
                                                         VergleichKnopfBreite, u->ButtonVerglBeg->height());
@@ -527,12 +528,12 @@ void TVergleichForm::FensterEinrichten() { ::FensterEinrichten(this); }
 // ---- Files of the window ----------------------------------------------------------------
 
 namespace {
-// Puts a loaded text into an editor in the default character format: the editor would
-// otherwise give the whole text the format at its caret (a highlight, say).
-void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text)
+// Puts a loaded text into an editor in the window's default character attributes: the editor
+// would otherwise give the whole text the format at its caret (a highlight, say).
+void MitStandardFormatLaden(TVergleichRichEdit* editor, const QString& text, const QTextCharFormat& standard)
 {
     QTextCursor c = editor->textCursor();
-    c.setCharFormat(QTextCharFormat());
+    c.setCharFormat(standard);
     editor->setTextCursor(c);
     RichEdit::TextSetzen(editor, text);
 }
@@ -598,7 +599,7 @@ void TVergleichForm::TextDateiOeffnen(int nr)
         SetFileName(wahl->DateiName);
     else
         SetOriFileName(wahl->DateiName);
-    MitStandardFormatLaden(editor, text);
+    MitStandardFormatLaden(editor, text, StandardAttribute());
     TextBereinigen(nr);
     if (korrektur) {
         // Loaded is unchanged, whatever the normalisation did.

@@ -87,7 +87,7 @@ void TVergleichForm::Auswerten(bool mitProtokoll)
     // Plain characters: a highlight at the end of the text does not spread into the report.
     QString zusatz = anhang.Zusatz;
     zusatz.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    c.insertText(zusatz, QTextCharFormat());
+    c.insertText(zusatz, StandardAttribute());
     RichEdit1->setFocus();
     c.setPosition(anhang.MarkierungVon);
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);

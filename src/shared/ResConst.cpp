@@ -1,5 +1,7 @@
 #include "ResConst.h"
 
+#include "shared/DatumsNamen.h"
+
 #include <algorithm>
 
 namespace {
@@ -59,6 +61,14 @@ void TexteFuellen()
     ErgebnisTexte = {QString(), Text(65054), Text(65055), Text(65024), Text(65025), Text(65026)};
     TextEndeMeldungen = {Text(65066), Text(65067), Text(65068), Text(65069)};
     VergleichTastenTexte = {Text(65057), Text(65058), Text(65059)};
+}
+
+void TexteVorbereiten(const QLocale& locale)
+{
+    DatumsNamen::Laden(locale);
+    DatumsNamen::TrimShortDayNameDots();
+    DatumsNamen::ApplyAustrianMonthNames();
+    TexteFuellen();
 }
 
 } // namespace ResConst

@@ -3,6 +3,7 @@
 // text arrays picked by an index. Texts 65027 to 65039 hold nothing.
 #include <QString>
 #include <QChar>
+#include <QLocale>
 #include <array>
 
 namespace ResConst {
@@ -35,5 +36,8 @@ extern std::array<QString, 4> TextEndeMeldungen;
 extern std::array<QString, 3> VergleichTastenTexte;
 
 void TexteFuellen();
+// What the program does before its first window: the date names of the locale, adjusted, and
+// the message arrays filled. Tests pass German (Germany) whatever the machine's locale.
+void TexteVorbereiten(const QLocale& locale);
 
 } // namespace ResConst

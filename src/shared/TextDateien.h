@@ -68,6 +68,7 @@ int TextSuchen(const QString& text, const QString& muster, int start, bool gross
 // The system's temporary folder, with a trailing "/".
 QString GetTempDirectory();
 // A file name in the temporary folder from the prefix (its first three characters) and the
-// number: "<prefix><hex number>.TMP". With unique 0 a name not yet taken is chosen and the
-// empty file is created (exclusively, readable only by the user); empty when that fails.
+// number: "<prefix><the number's low 16 bits in hex>.TMP". With unique 0 a name not yet taken
+// is chosen and the empty file is created (exclusively, readable only by the user); empty
+// when that fails.
 QString MakeTempFileName(const QString& prefix, quint32 unique);

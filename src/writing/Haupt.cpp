@@ -148,8 +148,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::
     HilfeVerbinden();
 
     ScreenReader().Load();
-    // The application title lives in the captions only: a display name would make Qt append
-    // it to the caption of every other window on X11.
     SetTabulator(FUi->MenuEinstellungenTabulator->isChecked());
 
     new THintergrundForm(this, 125, 10);

@@ -53,24 +53,15 @@ class TestAuswertungFenster : public QObject {
     std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
-    QAction* item(const char* name) const
-    {
-        auto* a = f->findChild<QAction*>(QLatin1String(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
+    QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     QTextEdit* infosFeld() const { return protokoll->findChild<QTextEdit*>(QStringLiteral("RichEdit1")); }
     QString text() const { return RichEdit::Text(f->RichEdit1); }
 
     // What the writing window does after a run.
     void uebergeben(const QString& korrektur)
     {
-        RichEdit::TextSetzen(f->RichEdit1, korrektur);
-        f->RichEdit2->clear();
-        f->SetFileName(ordner.filePath(QStringLiteral("Dokument")));
-        f->SetOriFileName(ordner.filePath(QStringLiteral("Original")));
-        f->FormCreate(nullptr);
+        f->TextUebernehmen(korrektur, ordner.filePath(QStringLiteral("Dokument")),
+                           ordner.filePath(QStringLiteral("Original")), std::numeric_limits<int>::max());
     }
     void zeigen()
     {
@@ -88,6 +79,22 @@ class TestAuswertungFenster : public QObject {
         d.write(Protokoll::ProDateiKodieren(Protokoll::ProtokollTextBilden(
             QStringLiteral("Lauf"), allgemeineInfos.join(QLatin1Char('\r')), {QStringLiteral("a 120")})));
         return name;
+    }
+    // Where the highlight at the end of the corrected text begins: every character from there
+    // to the end is red, bold and underlined, the one before it is not; -1 otherwise.
+    int hervorgehobenAb() const
+    {
+        const auto hervorgehoben = [this](int pos) {
+            QTextCursor c(f->RichEdit1->document());
+            c.setPosition(pos + 1); // the format of the character at pos
+            const QTextCharFormat z = c.charFormat();
+            return z.fontWeight() == QFont::Bold && z.fontUnderline() && z.foreground().color() == QColor(255, 0, 0);
+        };
+        const int ende = static_cast<int>(text().size());
+        int ab = ende;
+        while (ab > 0 && hervorgehoben(ab - 1))
+            --ab;
+        return ab < ende ? ab : -1;
     }
     // What the protocol window showed when it came up modally; it closes itself at once.
     struct Anzeige {
@@ -224,6 +231,7 @@ private slots:
         QCOMPARE(f->focusWidget(), f->RichEdit1);
         QVERIFY(!f->RichEdit1->textCursor().hasSelection());
         QCOMPARE(f->RichEdit1->textCursor().position(), 7);
+        QCOMPARE(hervorgehobenAb(), 7);
         QVERIFY(protokoll->AllgemeineInfos().isEmpty());
     }
 
@@ -343,6 +351,7 @@ private slots:
         item("MenuAktionAuswertungOhneProtokoll")->trigger();
         QVERIFY(text().startsWith(QStringLiteral("ab\r%0  AUSWERTUNG:\r")));
         QCOMPARE(f->RichEdit1->textCursor().position(), 4);
+        QCOMPARE(hervorgehobenAb(), 4);
         // A second evaluation appends a further comment; the first counts nowhere.
         item("MenuAktionAuswertungOhneProtokoll")->trigger();
         QCOMPARE(text().count(QStringLiteral("AUSWERTUNG:")), 2);

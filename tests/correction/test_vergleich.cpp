@@ -30,13 +30,7 @@ class TestVergleich : public QObject {
     std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
-    QAction* item(const char* name) const
-    {
-        auto* a = f->findChild<QAction*>(QLatin1String(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
+    QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     QString label(const char* name) const { return f->findChild<QLabel*>(QLatin1String(name))->text(); }
     QString statusText() const { return f->findChild<QLabel*>(QStringLiteral("StatusZeileText"))->text(); }
     static QString kuerzel(const QAction* a) { return a->shortcut().toString(QKeySequence::NativeText); }

@@ -40,13 +40,7 @@ class TestVergleichEinstellungen : public QObject {
     std::unique_ptr<FakeDialoge> dialoge;
     QTemporaryDir ordner;
 
-    QAction* item(const char* name) const
-    {
-        auto* a = f->findChild<QAction*>(QLatin1String(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
+    QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     QList<int> werte() const
     {
         return {f->NettoanschlagsUntergrenze(), f->Fehler1Zeichenabzug(), f->Fehler2Zeichenabzug(),

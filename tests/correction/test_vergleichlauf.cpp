@@ -18,13 +18,7 @@ class TestVergleichLauf : public QObject {
     std::unique_ptr<FakeDialoge> dialoge;
     std::unique_ptr<FakeKlang> klang;
 
-    QAction* item(const char* name) const
-    {
-        auto* a = f->findChild<QAction*>(QLatin1String(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
+    QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     // Both texts in place, the window shown and active, the corrected text focused.
     void oeffnen(const QString& korrektur, const QString& vorlage = QString())
     {

@@ -14,6 +14,12 @@ printf 'das ist ein langer text ohne grosse buchstaben und ohne satzzeichen' > "
 GETIPPT='das ist ein lanjer text ohne grosse buchstaben und ohme satzzeichen'
 ZIEL="$ARBEIT/lauf.PRO"
 
+# Waits until no visible window has this name any more (a modal window has closed).
+weg() {
+  i=0
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+}
+
 "$PROGRAMM" &
 PID=$!
 WID=$(fenster "Brevantolin V1.31")
@@ -33,18 +39,21 @@ while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; do
 [ -s "$ZIEL" ] || { echo "FEHLER: Protokoll nicht gespeichert"; exit 1; }
 xdotool windowfocus --sync "$PWID"
 xdotool key Escape
+weg "Schreibergebnis-Protokoll"
 
 # Ctrl+K: only the template is missing, so its open dialog comes at once.
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+k
 xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
 dateiname "$VORLAGE"
+weg "Vorlagen-Datei öffnen"
 
 VWID=$(fenster "Vergleichen und auswerten")
 xdotool windowfocus --sync "$VWID"
 xdotool key F4
 xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
 xdotool key Return
+weg "Autom. Fehlermarken-Vergabe abgeschlossen"
 
 # The evaluation shows the protocol window at its report; saving writes the same file again.
 PWID=$(fenster "Schreibergebnis-Protokoll")

@@ -1,13 +1,6 @@
 #pragma once
-// What the program does before its first window: message arrays and the adjusted German
-// date names.
-#include "shared/DatumsNamen.h"
+// The program's start-up preparation of texts and date names, in German (Germany) whatever
+// the machine's locale.
 #include "shared/ResConst.h"
 
-inline void TexteUndDatumsNamenVorbereiten()
-{
-    ResConst::TexteFuellen();
-    DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
-    DatumsNamen::TrimShortDayNameDots();
-    DatumsNamen::ApplyAustrianMonthNames();
-}
+inline void TexteUndDatumsNamenVorbereiten() { ResConst::TexteVorbereiten(QLocale(QLocale::German, QLocale::Germany)); }
