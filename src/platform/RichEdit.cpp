@@ -2,6 +2,7 @@
 
 #include "shared/Zeilenumbrueche.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -18,7 +19,37 @@ QString Text(const QTextDocument* dokument)
 
 QString Text(const QTextEdit* editor) { return Text(editor->document()); }
 
+QString Text(const QPlainTextEdit* editor) { return Text(editor->document()); }
+
 void TextSetzen(QTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
+
+void TextSetzen(QPlainTextEdit* editor, const QString& text) { editor->setPlainText(NurLf(text)); }
+
+QTextDocument* Dokument(const QWidget* editor)
+{
+    if (const auto* r = qobject_cast<const QTextEdit*>(editor))
+        return r->document();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(editor))
+        return p->document();
+    return nullptr;
+}
+
+QTextCursor Cursor(const QWidget* editor)
+{
+    if (const auto* r = qobject_cast<const QTextEdit*>(editor))
+        return r->textCursor();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(editor))
+        return p->textCursor();
+    return {};
+}
+
+void CursorSetzen(QWidget* editor, const QTextCursor& cursor)
+{
+    if (auto* r = qobject_cast<QTextEdit*>(editor))
+        r->setTextCursor(cursor);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(editor))
+        p->setTextCursor(cursor);
+}
 
 ZeileSpalte Position(const QTextEdit* editor, int position)
 {

@@ -65,19 +65,19 @@ const QString OeffnenFilter =
     QStringLiteral("Protokoll (verschlüsselt) (*.PRO)|*.PRO|Rich Text Format (*.RTF)|*.RTF|Textdokument (*.TXT)|*.TXT|"
                    "Alle Dateien (*.*)|*.*|");
 
-void CaretAuf(QTextEdit* editor, int position)
+void CaretAuf(QWidget* editor, int position)
 {
-    QTextCursor c = editor->textCursor();
-    c.setPosition(std::clamp(position, 0, editor->document()->characterCount() - 1));
-    editor->setTextCursor(c);
+    QTextCursor c = RichEdit::Cursor(editor);
+    c.setPosition(std::clamp(position, 0, RichEdit::Dokument(editor)->characterCount() - 1));
+    RichEdit::CursorSetzen(editor, c);
 }
 
 bool HatText(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return !e->text().isEmpty();
-    if (const auto* r = qobject_cast<const QTextEdit*>(feld))
-        return !r->document()->isEmpty();
+    if (const QTextDocument* d = RichEdit::Dokument(feld))
+        return !d->isEmpty();
     return false;
 }
 
@@ -85,9 +85,7 @@ bool HatAuswahl(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return e->hasSelectedText();
-    if (const auto* r = qobject_cast<const QTextEdit*>(feld))
-        return r->textCursor().hasSelection();
-    return false;
+    return RichEdit::Cursor(feld).hasSelection();
 }
 
 // The selection as plain text; paragraph breaks become line feeds.
@@ -95,8 +93,8 @@ QString AuswahlText(const QWidget* feld)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(feld))
         return e->selectedText();
-    if (const auto* r = qobject_cast<const QTextEdit*>(feld)) {
-        QString s = r->textCursor().selectedText();
+    if (RichEdit::Dokument(feld)) {
+        QString s = RichEdit::Cursor(feld).selectedText();
         s.replace(QChar(0x2029), QLatin1Char('\n'));
         s.replace(QChar(0x2028), QLatin1Char('\n'));
         return s;
@@ -185,7 +183,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
     });
     connect(FUi->Edit, &QLineEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     connect(FUi->RichEdit1, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
-    connect(FUi->RichEdit2, &QTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
+    connect(FUi->RichEdit2, &QPlainTextEdit::selectionChanged, this, [this] { RichEdit1SelectionChange(); });
     for (QWidget* w : {static_cast<QWidget*>(FUi->Edit), static_cast<QWidget*>(FUi->RichEdit1),
                        static_cast<QWidget*>(FUi->RichEdit2)})
         w->installEventFilter(this);
@@ -541,6 +539,8 @@ void TProtokollForm::MenuBearbeitenAllesMarkierenClick()
             e->selectAll();
         else if (auto* r = qobject_cast<QTextEdit*>(feld))
             r->selectAll();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(feld))
+            p->selectAll();
     });
 }
 

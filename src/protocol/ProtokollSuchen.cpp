@@ -10,9 +10,9 @@ void TProtokollForm::SuchenVerbinden()
 {
     TSuchenErsetzen::Anbindung a;
     a.Fenster = this;
-    a.Gesucht = [this]() -> QTextEdit* {
+    a.Gesucht = [this]() -> QWidget* {
         QWidget* feld = AktivesFeld();
-        return Tag(feld) > 0 ? qobject_cast<QTextEdit*>(feld) : nullptr;
+        return Tag(feld) > 0 ? feld : nullptr;
     };
     a.Weitersuchen = FUi->MenuBearbeitenWeitersuchen; // "Suchen..." runs through MenuBearbeitenSuchenClick
     a.SchonGesuchtS = &SchonGesuchtS;

@@ -16,12 +16,12 @@
 
 namespace {
 
-void Auswaehlen(QTextEdit* editor, qsizetype start, qsizetype laenge)
+void Auswaehlen(QWidget* editor, qsizetype start, qsizetype laenge)
 {
-    QTextCursor c = editor->textCursor();
+    QTextCursor c = RichEdit::Cursor(editor);
     c.setPosition(int(start));
     c.setPosition(int(start + laenge), QTextCursor::KeepAnchor);
-    editor->setTextCursor(c);
+    RichEdit::CursorSetzen(editor, c);
 }
 
 // Text for the editor's cursor: a CR of the search texts is a paragraph break there.
@@ -129,13 +129,14 @@ void TSuchenErsetzen::DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen)
         sender->hide();
 
     // A replace searches where it replaces, so no replacement lands where no search selected.
-    QTextEdit* editor = fuerErsetzen ? FA.Ziel : (FA.Gesucht ? FA.Gesucht() : nullptr);
-    if (!editor) {
+    QWidget* editor = fuerErsetzen ? FA.Ziel : (FA.Gesucht ? FA.Gesucht() : nullptr);
+    const QTextDocument* dokument = RichEdit::Dokument(editor);
+    if (!dokument) {
         *FA.SuchTextGefundenS = false;
         return;
     }
-    const QString text = RichEdit::Text(editor);
-    const QTextCursor c = editor->textCursor();
+    const QString text = RichEdit::Text(dokument);
+    const QTextCursor c = RichEdit::Cursor(editor);
     const int selStart = c.selectionStart();
     const int selLaenge = c.selectionEnd() - c.selectionStart();
     const QString muster = SuchTextUmwandeln(DialogSuchen->FindText(), false);

@@ -16,8 +16,9 @@ class TSuchenErsetzen : public QObject {
 public:
     struct Anbindung {
         QWidget* Fenster = nullptr;
-        // The control a search runs in; nullptr when the active control is none to search.
-        std::function<QTextEdit*()> Gesucht;
+        // The control a search runs in (a rich or a plain text editor); nullptr when the active
+        // control is none to search.
+        std::function<QWidget*()> Gesucht;
         // The control replacements go into, also searched by every replace; nullptr: find only.
         QTextEdit* Ziel = nullptr;
         // The menu items; those given run their commands here, and a search or replace

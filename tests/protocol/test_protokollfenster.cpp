@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -36,7 +37,7 @@ void RunUebergeben(TProtokollForm& f, const QString& ordner)
                       {QStringLiteral("Datum: Mo, 5. Juni 2023")});
 }
 
-QStringList Ansicht(const TProtokollForm& f) { return Zeilen(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2"))); }
+QStringList Ansicht(const TProtokollForm& f) { return Zeilen(RichEdit::Text(Kind<QPlainTextEdit>(f, "RichEdit2"))); }
 
 void Klicken(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
 
@@ -368,7 +369,7 @@ private slots:
         QVERIFY(!Kind<QAction>(f, "MenuBearbeitenAllesMarkieren")->isEnabled());
         QVERIFY(!Kind<QAction>(f, "EditPopupAllesMarkieren")->isEnabled());
 
-        Kind<QTextEdit>(f, "RichEdit2")->setFocus();
+        Kind<QPlainTextEdit>(f, "RichEdit2")->setFocus();
         QVERIFY(Kind<QAction>(f, "MenuBearbeitenSuchen")->isEnabled());
         QVERIFY(!Kind<QAction>(f, "MenuBearbeitenWeitersuchen")->isEnabled());
         QVERIFY(Kind<QAction>(f, "MenuBearbeitenTabellenform")->isEnabled());
@@ -394,7 +395,7 @@ private slots:
         RunUebergeben(f, QStringLiteral("/tmp/F"));
         QVERIFY(Aktiv(f));
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        Kind<QTextEdit>(f, "RichEdit2")->setFocus();
+        Kind<QPlainTextEdit>(f, "RichEdit2")->setFocus();
         Kind<QAction>(f, "MenuBearbeitenTabellenform")->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(daten->formats(), QStringList{QStringLiteral("text/plain")});
@@ -469,7 +470,7 @@ private slots:
         f.hide();
         f.ProtokollFocusRe1S = false;
         f.show();
-        QCOMPARE(f.focusWidget(), Kind<QTextEdit>(f, "RichEdit2"));
+        QCOMPARE(f.focusWidget(), Kind<QPlainTextEdit>(f, "RichEdit2"));
         QCOMPARE(Kind<QTextEdit>(f, "RichEdit1")->textCursor().position(), 0);
     }
 
@@ -503,7 +504,7 @@ private slots:
             // A view change brings the focus to the view; once there, it announces nothing more.
             jaws->Gesprochen.clear();
             Kind<QAction>(f, "MenuSortierenWoerterUnveraendert")->trigger();
-            QVERIFY(Kind<QTextEdit>(f, "RichEdit2")->hasFocus());
+            QVERIFY(Kind<QPlainTextEdit>(f, "RichEdit2")->hasFocus());
             Kind<QAction>(f, "MenuSortierenWoerterAlphaAuf")->trigger();
             QCOMPARE(jaws->Gesprochen, QStringList{QStringLiteral("Tasten/Wörter/Blöcke")});
         }
@@ -532,11 +533,11 @@ private slots:
         FakeKlang klang;
         TProtokollForm f;
         RunUebergeben(f, QStringLiteral("/tmp/F"));
-        const QString vorher = RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2"));
-        for (QTextEdit* feld : {Kind<QTextEdit>(f, "RichEdit1"), Kind<QTextEdit>(f, "RichEdit2")})
+        const QString vorher = RichEdit::Text(Kind<QPlainTextEdit>(f, "RichEdit2"));
+        for (QWidget* feld : {Kind<QWidget>(f, "RichEdit1"), Kind<QWidget>(f, "RichEdit2")})
             QTest::keyClick(feld, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
         QCOMPARE(klang.Pieps, 2 * pieps);
-        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(f, "RichEdit2")), vorher);
+        QCOMPARE(RichEdit::Text(Kind<QPlainTextEdit>(f, "RichEdit2")), vorher);
     }
 
     void langerTitelBleibtGanz()

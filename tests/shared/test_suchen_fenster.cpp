@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -55,12 +56,20 @@ class TestSuchenFenster : public QObject {
                                    : static_cast<QWidget*>(protokoll);
     }
     QTextEdit* schreibEditor() const { return schreiben->findChild<QTextEdit*>(QStringLiteral("RichEdit")); }
-    // The editor searched in each window: the writing editor, the corrected text, the list.
-    QTextEdit* editor(int art) const
+    // The editor searched in each window: the writing editor, the corrected text, the list
+    // (a plain text editor).
+    QWidget* editor(int art) const
     {
-        return art == WSchreiben   ? schreibEditor()
-               : art == WKorrektur ? vergleich->RichEdit1
-                                   : Kind<QTextEdit>(*protokoll, "RichEdit2");
+        return art == WSchreiben   ? static_cast<QWidget*>(schreibEditor())
+               : art == WKorrektur ? static_cast<QWidget*>(vergleich->RichEdit1)
+                                   : Kind<QPlainTextEdit>(*protokoll, "RichEdit2");
+    }
+    static void textSetzen(QWidget* e, const QString& text)
+    {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(e))
+            RichEdit::TextSetzen(p, text);
+        else
+            RichEdit::TextSetzen(qobject_cast<QTextEdit*>(e), text);
     }
     QAction* aktion(int art, const char* name) const
     {
@@ -80,17 +89,17 @@ class TestSuchenFenster : public QObject {
             qFatal("no component %s", name);
         return t;
     }
-    static Auswahl auswahl(const QTextEdit* e)
+    static Auswahl auswahl(const QWidget* e)
     {
-        const QTextCursor c = e->textCursor();
+        const QTextCursor c = RichEdit::Cursor(e);
         return {c.selectionStart(), c.selectionEnd() - c.selectionStart()};
     }
-    static void caret(QTextEdit* e, int pos, int laenge = 0)
+    static void caret(QWidget* e, int pos, int laenge = 0)
     {
-        QTextCursor c = e->textCursor();
+        QTextCursor c = RichEdit::Cursor(e);
         c.setPosition(pos);
         c.setPosition(pos + laenge, QTextCursor::KeepAnchor);
-        e->setTextCursor(c);
+        RichEdit::CursorSetzen(e, c);
     }
 
     // Shows the window with the text in its searched editor, focused there.
@@ -100,7 +109,7 @@ class TestSuchenFenster : public QObject {
         w->show();
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        RichEdit::TextSetzen(editor(art), text);
+        textSetzen(editor(art), text);
         editor(art)->setFocus();
         QCOMPARE(w->focusWidget(), editor(art));
         caret(editor(art), pos);
@@ -324,12 +333,12 @@ private slots:
         }
         vorbereiten(art, text);
         caret(editor(art), vorher.Start, vorher.Laenge);
-        editor(art)->document()->setModified(false);
+        RichEdit::Dokument(editor(art))->setModified(false);
         ersetzen(art, muster, ersatz, alle);
-        QCOMPARE(RichEdit::Text(editor(art)), ergebnis);
+        QCOMPARE(RichEdit::Text(RichEdit::Dokument(editor(art))), ergebnis);
         QCOMPARE(auswahl(editor(art)), nachher);
         QCOMPARE(dialoge->Meldungen, meldungen);
-        QCOMPARE(editor(art)->document()->isModified(), ergebnis != text);
+        QCOMPARE(RichEdit::Dokument(editor(art))->isModified(), ergebnis != text);
         QVERIFY(aktion(art, "MenuBearbeitenWeiterersetzen")->isEnabled());
     }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QStatusBar>
 #include <QMenu>
@@ -564,7 +565,7 @@ private slots:
         QString tasten;
         imProtokoll = [&] {
             allgemein = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit1")).split(QLatin1Char('\r'));
-            tasten = RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2"));
+            tasten = RichEdit::Text(Kind<QPlainTextEdit>(*protokoll, "RichEdit2"));
         };
         beenden();
         QCOMPARE(protokollAnzeigen, 1);
@@ -938,7 +939,7 @@ private slots:
         QCOMPARE(leer.at(2), QStringLiteral("Schreibzeit: 00:00:00 - 10:00:00"));
         QCOMPARE(leer.at(4), QStringLiteral("Schreibdauer: 0 Min. und 1 Sek."));
         QCOMPARE(leer.at(5), QStringLiteral("Bruttoanschläge: 0"));
-        QVERIFY(RichEdit::Text(Kind<QTextEdit>(*protokoll, "RichEdit2")).isEmpty());
+        QVERIFY(RichEdit::Text(Kind<QPlainTextEdit>(*protokoll, "RichEdit2")).isEmpty());
 
         beginnen();
         tippen(QStringLiteral("Ende. \t\r\r  "));
