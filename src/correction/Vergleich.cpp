@@ -634,12 +634,16 @@ QList<FehlendeDatei> FehlendeDateien()
     const TVergleichForm* f = VergleichForm;
     if (!f)
         return liste;
-    if (LeerGetrimmt(RichEdit::Text(f->RichEdit2)))
-        liste.append({FehlendeDateiArt::Vorlage, &VorlagenDateiOeffnen});
-    if (LeerGetrimmt(RichEdit::Text(f->RichEdit1)))
-        liste.append({FehlendeDateiArt::Korrektur, &KorrekturDateiOeffnen});
-    if (!ProtokollForm || !ProtokollForm->ProtokollSchonGeladenS())
-        liste.append({FehlendeDateiArt::Protokoll, &ProtokollDateiOeffnen});
+    const QList<FehlendeDateiArt> arten =
+        FehlendeDateiArten(!LeerGetrimmt(RichEdit::Text(f->RichEdit2)), !LeerGetrimmt(RichEdit::Text(f->RichEdit1)),
+                           ProtokollForm && ProtokollForm->ProtokollSchonGeladenS());
+    for (const FehlendeDateiArt art : arten) {
+        switch (art) {
+        case FehlendeDateiArt::Vorlage: liste.append({art, &VorlagenDateiOeffnen}); break;
+        case FehlendeDateiArt::Korrektur: liste.append({art, &KorrekturDateiOeffnen}); break;
+        case FehlendeDateiArt::Protokoll: liste.append({art, &ProtokollDateiOeffnen}); break;
+        }
+    }
     return liste;
 }
 

@@ -3,6 +3,7 @@
 // marks, evaluation and its settings. Created once at start-up (global VergleichForm), filled
 // by the writing window after every run and shown modally with exec().
 #include "correction/Auswertungsgrenzen.h"
+#include "correction/FehlendeDateien.h"
 #include "correction/VergleichRichEdit.h"
 #include "platform/Dialoge.h"
 
@@ -220,7 +221,6 @@ void ProtokollFensterZeigen();
 void ProtokollDateiOeffnen();
 
 // The files the correction still lacks, in the order template, corrected text, protocol.
-enum class FehlendeDateiArt { Vorlage = 1, Korrektur = 2, Protokoll = 3 };
 struct FehlendeDatei {
     FehlendeDateiArt Art;
     void (*Oeffnen)(); // the open routine of that file

@@ -21,6 +21,7 @@
 #include "shared/TextDateien.h"
 #include "shared/ZwischenablageText.h"
 #include "writing/Anwendung.h"
+#include "writing/EinstellungenSchrift.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Menuezustand.h"
 #include "writing/PasswortHash.h"
@@ -259,13 +260,7 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         SetFileName(e.FilePath + ResConst::Text(65162));
         OptionenSetzen(e);
         AuswertungswerteUebergeben(e);
-        TSchrift schrift = AnzeigeSchrift();
-        schrift.Name = e.FontName.isEmpty() ? QStringLiteral("Arial") : e.FontName;
-        schrift.Groesse = e.FontSize;
-        schrift.Farbe = e.FontColor;
-        schrift.Zeichensatz = e.FontCharSet;
-        schrift.StilSetzen(e.FontStyle);
-        TAnzeige::Instanz().SchriftSetzen(schrift);
+        TAnzeige::Instanz().SchriftSetzen(SchriftAusEinstellungen(e));
         SetHintergrundNr(e.HintColor);
         return;
     }
@@ -280,12 +275,7 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     e.MaxEingabeNum = FLauf.MaxEingabeNum();
     AuswertungswerteHolen(e);
     e.HintColor = HintergrundNr();
-    const TSchrift& schrift = AnzeigeSchrift();
-    e.FontName = schrift.Name;
-    e.FontSize = schrift.Groesse;
-    e.FontColor = schrift.Farbe;
-    e.FontCharSet = schrift.Zeichensatz;
-    e.FontStyle = schrift.Stil();
+    SchriftInEinstellungen(AnzeigeSchrift(), e);
     // A settings file that cannot be written is reported, but stops neither a run nor closing.
     const QString datei = EinstellungenDateiPfad();
     if (!EinstellungenSchreiben(datei, e))

@@ -14,9 +14,9 @@ void TForm1::FehlendeDateienAbfragen()
     VergleichForm->VergleichFocusSetzenS = false;
     const auto zurueck = qScopeGuard([] { VergleichForm->VergleichFocusSetzenS = true; });
     TDateinamenAbfragenForm dialog(this);
-    // Several missing files are listed; a single one gets its open dialog at once.
-    if (dialog.NochNichtGeladenAnzahl > 1)
-        Plattform::Dialoge().Modal(dialog);
-    else if (dialog.NochNichtGeladenAnzahl == 1)
-        dialog.NochNichtGeladenProc[0]();
+    switch (FehlendeDateienVorgehenBestimmen(dialog.NochNichtGeladenAnzahl)) {
+    case FehlendeDateienVorgehen::Liste: Plattform::Dialoge().Modal(dialog); break;
+    case FehlendeDateienVorgehen::SofortOeffnen: dialog.NochNichtGeladenProc[0](); break;
+    case FehlendeDateienVorgehen::Nichts: break;
+    }
 }
