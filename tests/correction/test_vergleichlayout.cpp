@@ -5,15 +5,32 @@
 class TestVergleichLayout : public QObject {
     Q_OBJECT
 private slots:
+    // Rectangles worked out by hand for a few window and font sizes, so a change of the
+    // arithmetic shows up here instead of being recomputed alongside it.
     void geometrie_data()
     {
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("statusTop");
         QTest::addColumn<int>("zeile");
         QTest::addColumn<int>("knopf");
-        QTest::newRow("1024x768") << 1024 << 700 << 13 << 25;
-        QTest::newRow("odd sizes") << 1365 << 701 << 16 << 28;
-        QTest::newRow("large font") << 1920 << 1000 << 40 << 52;
+        QTest::addColumn<QRect>("label1");
+        QTest::addColumn<QRect>("edit1");
+        QTest::addColumn<QRect>("edit2");
+        QTest::addColumn<QRect>("label2");
+        QTest::addColumn<QList<QRect>>("knoepfe"); // VerglFort, VerglBeg, AutoFort, AutoBeg
+        QTest::newRow("1024x768") << 1024 << 700 << 13 << 25 << QRect(10, 10, 1004, 13) << QRect(10, 28, 1004, 299)
+                                  << QRect(10, 337, 1004, 299) << QRect(10, 641, 1004, 13)
+                                  << QList<QRect>{QRect(72, 664, 166, 25), QRect(310, 664, 166, 25),
+                                                  QRect(548, 664, 166, 25), QRect(786, 664, 166, 25)};
+        // Odd free height and gap: both divisions truncate.
+        QTest::newRow("odd sizes") << 1365 << 701 << 16 << 28 << QRect(10, 10, 1345, 16) << QRect(10, 31, 1345, 295)
+                                   << QRect(10, 336, 1345, 295) << QRect(10, 636, 1345, 16)
+                                   << QList<QRect>{QRect(140, 662, 166, 28), QRect(446, 662, 166, 28),
+                                                   QRect(752, 662, 166, 28), QRect(1058, 662, 166, 28)};
+        QTest::newRow("large font") << 1920 << 1000 << 40 << 52 << QRect(10, 10, 1900, 40) << QRect(10, 55, 1900, 409)
+                                    << QRect(10, 474, 1900, 409) << QRect(10, 888, 1900, 40)
+                                    << QList<QRect>{QRect(251, 938, 166, 52), QRect(668, 938, 166, 52),
+                                                    QRect(1085, 938, 166, 52), QRect(1502, 938, 166, 52)};
     }
 
     void geometrie()
@@ -22,19 +39,13 @@ private slots:
         QFETCH(int, statusTop);
         QFETCH(int, zeile);
         QFETCH(int, knopf);
+        QFETCH(QList<QRect>, knoepfe);
         const TVergleichLayout l = VergleichLayoutBerechnen(breite, statusTop, zeile, VergleichKnopfBreite, knopf);
-        QCOMPARE(l.LabelRe1, QRect(10, 10, breite - 20, zeile));
-        QCOMPARE(l.RichEdit1.top(), 10 + zeile + 5);
-        const int hoehe = (statusTop - l.RichEdit1.top() - knopf - 30 - zeile - 5) / 2;
-        QCOMPARE(l.RichEdit1, QRect(10, 15 + zeile, breite - 20, hoehe));
-        QCOMPARE(l.RichEdit2, QRect(10, l.RichEdit1.y() + hoehe + 10, breite - 20, hoehe));
-        QCOMPARE(l.LabelRe2, QRect(10, l.RichEdit2.y() + hoehe + 5, breite - 20, zeile));
-        const int top = l.LabelRe2.y() + zeile + 10;
-        const int g = (breite - 4 * 166) / 5;
-        QCOMPARE(l.ButtonVerglFort, QRect(g, top, 166, knopf));
-        QCOMPARE(l.ButtonVerglBeg, QRect(2 * g + 166, top, 166, knopf));
-        QCOMPARE(l.ButtonAutoFort.x(), l.ButtonVerglBeg.x() + 166 + g);
-        QCOMPARE(l.ButtonAutoBeg.x(), l.ButtonAutoFort.x() + 166 + g);
+        QTEST(l.LabelRe1, "label1");
+        QTEST(l.RichEdit1, "edit1");
+        QTEST(l.RichEdit2, "edit2");
+        QTEST(l.LabelRe2, "label2");
+        QCOMPARE((QList<QRect>{l.ButtonVerglFort, l.ButtonVerglBeg, l.ButtonAutoFort, l.ButtonAutoBeg}), knoepfe);
         // Everything fits above the status bar with about one margin to spare.
         QVERIFY(l.ButtonAutoBeg.y() + knopf <= statusTop);
         QVERIFY(statusTop - (l.ButtonAutoBeg.y() + knopf) <= 11);
