@@ -43,6 +43,13 @@ class TestHaupt : public QObject {
     QTextEdit* editor() const { return fenster->findChild<QTextEdit*>(QStringLiteral("RichEdit")); }
     QAction* aktion(const char* name) const { return fenster->findChild<QAction*>(QString::fromLatin1(name)); }
     QMenu* menue(const char* name) const { return fenster->findChild<QMenu*>(QString::fromLatin1(name)); }
+    static bool imMenue(const QMenu* m, const QAction* a)
+    {
+        for (const QAction* x : m->actions())
+            if (x == a || (x->menu() && imMenue(x->menu(), a)))
+                return true;
+        return false;
+    }
     FakeZeitgeber* timer() const { return FakeZeitgeber::Letzter; }
     QString text() const { return RichEdit::Text(editor()); }
 
@@ -181,47 +188,73 @@ private slots:
         QCOMPARE(panel1->maximumWidth(), 765); // 12.75 × 60
     }
 
+    // Items whose caption, key or place was easy to get wrong; each is also looked for where a
+    // user looks for it, in its top menu (or a submenu of it).
     void menueBaum_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("kuerzel");
-        QTest::newRow("1") << "MenuDateiSpeichernUnter"
-                           << "Speichern &unter..."
-                           << "Ctrl+U";
-        QTest::newRow("2") << "MenuDateiBeenden"
-                           << "&Beenden"
-                           << "Alt+F4";
-        QTest::newRow("3") << "MenuBearbeitenWeiterersetzen"
-                           << "Weiterersetzen"
-                           << "F10";
-        QTest::newRow("4") << "MenuBearbeitenLoeschen"
-                           << "&Löschen"
-                           << "";
-        QTest::newRow("5") << "MenuAktionSchreibProtokoll"
-                           << "Schreibergebnis-&Protokoll..."
-                           << "Ctrl+E";
-        QTest::newRow("6") << "MenuAktionVergleichen"
-                           << "Text &korrigieren..."
-                           << "Ctrl+K";
-        QTest::newRow("7") << "MenuEinstellungenzuruecksetzen"
-                           << "&Einstellungen zurücksetzen"
-                           << "";
-        QTest::newRow("8") << "MenuHilfeMail"
-                           << "&Mail an den Programmierer..."
-                           << "";
+        QTest::addColumn<QString>("menue");
+        QTest::newRow("save as on Ctrl+U") << "MenuDateiSpeichernUnter"
+                                           << "Speichern &unter..."
+                                           << "Ctrl+U"
+                                           << "MenuDatei";
+        QTest::newRow("exit on Alt+F4") << "MenuDateiBeenden"
+                                        << "&Beenden"
+                                        << "Alt+F4"
+                                        << "MenuDatei";
+        QTest::newRow("replace again on F10, no accelerator") << "MenuBearbeitenWeiterersetzen"
+                                                              << "Weiterersetzen"
+                                                              << "F10"
+                                                              << "MenuBearbeiten";
+        QTest::newRow("delete without a key") << "MenuBearbeitenLoeschen"
+                                              << "&Löschen"
+                                              << ""
+                                              << "MenuBearbeiten";
+        QTest::newRow("protocol on Ctrl+E") << "MenuAktionSchreibProtokoll"
+                                            << "Schreibergebnis-&Protokoll..."
+                                            << "Ctrl+E"
+                                            << "MenuAkt";
+        QTest::newRow("correction on Ctrl+K") << "MenuAktionVergleichen"
+                                              << "Text &korrigieren..."
+                                              << "Ctrl+K"
+                                              << "MenuAkt";
+        QTest::newRow("reset settings") << "MenuEinstellungenzuruecksetzen"
+                                        << "&Einstellungen zurücksetzen"
+                                        << ""
+                                        << "MenuEinstellungen";
+        QTest::newRow("mail to the author") << "MenuHilfeMail"
+                                            << "&Mail an den Programmierer..."
+                                            << ""
+                                            << "MenuHilfe";
     }
     void menueBaum()
     {
         QFETCH(QString, name);
+        QFETCH(QString, menue);
         QAction* a = fenster->findChild<QAction*>(name);
         QVERIFY(a);
         QTEST(a->text(), "beschriftung");
         QTEST(a->shortcut().toString(QKeySequence::PortableText), "kuerzel");
-        QStringList menues;
+        QVERIFY(imMenue(this->menue(menue.toLatin1().constData()), a));
+    }
+
+    // The top menus and the editor's font item exist; no two actions share a key, which would
+    // leave that key doing nothing.
+    void menuesUndKuerzel()
+    {
         for (const char* m : {"MenuDatei", "MenuBearbeiten", "MenuAkt", "MenuAns", "MenuEinstellungen", "MenuHilfe"})
             QVERIFY(menue(m));
         QVERIFY(fenster->findChild<QAction*>(QStringLiteral("RePopupSchriftart")));
+        QHash<QKeySequence, QString> belegt;
+        for (const QAction* a : fenster->findChildren<QAction*>()) {
+            for (const QKeySequence& k : a->shortcuts()) {
+                const QString frueher = belegt.value(k);
+                QVERIFY2(frueher.isEmpty(), qPrintable(k.toString() + ": " + frueher + ", " + a->objectName()));
+                belegt.insert(k, a->objectName());
+            }
+        }
     }
 
     void laufMitZweiZeichen()
