@@ -6,6 +6,7 @@
 #include "platform/RichEdit.h"
 #include "platform/ZahlEingabe.h"
 #include "protocol/ProtokollDatei.h"
+#include "protocol/ProtokollLayout.h"
 #include "protocol/ProtokollTabelle.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
@@ -599,22 +600,17 @@ void TProtokollForm::SchalterEinrichten()
     const QFont schrift = AlsQFont(AnzeigeSchrift());
     for (QLabel* l : {FUi->LabelEdit, FUi->LabelRichEdit1, FUi->LabelTasten, FUi->LabelMs})
         l->adjustSize();
-    const int w = std::max({FUi->LabelEdit->width(), FUi->LabelRichEdit1->width(), FUi->LabelTasten->width()}) + 5;
-    // The three field labels end 10 pixels after the widest of them.
-    for (QLabel* l : {FUi->LabelEdit, FUi->LabelRichEdit1, FUi->LabelTasten})
-        l->move(w + 10 - l->width(), l->y());
-    FUi->Edit->setGeometry(w + 10, 10, FUi->Flaeche->width() - (w + 10) - 20 - FUi->LabelMs->width(),
-                           ControlHeightForFont(schrift, FUi->Edit));
-    FUi->LabelEdit->move(FUi->LabelEdit->x(),
-                         Layout::MittigAuf(FUi->Edit->y(), FUi->Edit->height(), FUi->LabelEdit->height()));
-    FUi->LabelRichEdit1->move(FUi->LabelRichEdit1->x(), FUi->Edit->y() + FUi->Edit->height() + 10);
-    FUi->RichEdit1->setGeometry(FUi->Edit->x(), FUi->LabelRichEdit1->y(), FUi->Edit->width(),
-                                (statusOben - FUi->LabelRichEdit1->y() - 20) / 3);
-    FUi->LabelTasten->move(FUi->LabelTasten->x(), FUi->RichEdit1->y() + FUi->RichEdit1->height() + 10);
-    FUi->RichEdit2->setGeometry(FUi->Edit->x(), FUi->LabelTasten->y(), FUi->Edit->width(),
-                                2 * FUi->RichEdit1->height());
-    FUi->LabelMs->move(FUi->RichEdit2->x() + FUi->RichEdit2->width() + 5, FUi->LabelTasten->y());
-    ClientGroesseSetzen(this, QSize(FUi->LabelMs->x() + FUi->LabelMs->width() + 10, height()));
+    const TProtokollLayout l = ProtokollLayoutBerechnen(
+        FUi->Flaeche->width(), statusOben, ControlHeightForFont(schrift, FUi->Edit), FUi->LabelEdit->size(),
+        FUi->LabelRichEdit1->size(), FUi->LabelTasten->size(), FUi->LabelMs->size());
+    FUi->LabelEdit->setGeometry(l.LabelEdit);
+    FUi->Edit->setGeometry(l.Edit);
+    FUi->LabelRichEdit1->setGeometry(l.LabelRichEdit1);
+    FUi->RichEdit1->setGeometry(l.RichEdit1);
+    FUi->LabelTasten->setGeometry(l.LabelTasten);
+    FUi->RichEdit2->setGeometry(l.RichEdit2);
+    FUi->LabelMs->setGeometry(l.LabelMs);
+    ClientGroesseSetzen(this, QSize(l.ClientBreite, height()));
     FensterEinrichten();
 }
 
