@@ -1,6 +1,7 @@
 // The evaluation in the correction window offscreen: the end dialog of a comparison, both
 // evaluation commands with the protocol window, the missing-files dialog, loading and printing.
 #include "Fakes.h"
+#include "VergleichFixture.h"
 
 #include "correction/AwAbfragen.h"
 #include "correction/DnAbfragen.h"
@@ -43,14 +44,9 @@ const QStringList LaufInfos = {
 
 } // namespace
 
-class TestAuswertungFenster : public QObject {
+class TestAuswertungFenster : public QObject, VergleichFixture {
     Q_OBJECT
 
-    std::unique_ptr<TProtokollForm> protokoll;
-    std::unique_ptr<TVergleichForm> f;
-    std::unique_ptr<FakeDialoge> dialoge;
-    std::unique_ptr<FakeUhr> uhr;
-    std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
     QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
@@ -123,26 +119,8 @@ private slots:
         DatumsNamen::Laden(QLocale(QLocale::German, QLocale::Germany));
         DatumsNamen::TrimShortDayNameDots();
     }
-    void init()
-    {
-        dialoge = std::make_unique<FakeDialoge>();
-        uhr = std::make_unique<FakeUhr>();
-        klang = std::make_unique<FakeKlang>();
-        uhr->Zeit = Zeitpunkt;
-        protokoll = std::make_unique<TProtokollForm>();
-        protokoll->SetFileName(ordner.filePath(QStringLiteral("Protokoll")));
-        f = std::make_unique<TVergleichForm>();
-    }
-    void cleanup()
-    {
-        if (f)
-            f->RichEdit1->document()->setModified(false);
-        f.reset();
-        protokoll.reset();
-        klang.reset();
-        uhr.reset();
-        dialoge.reset();
-    }
+    void init() { AufbauenMitProtokoll(Zeitpunkt, ordner.filePath(QStringLiteral("Protokoll"))); }
+    void cleanup() { Abbauen(); }
 
     void endDialog_data()
     {

@@ -2,6 +2,7 @@
 // caption and labels, status line, editor switching, edit commands, the save question and
 // the evaluation values in the settings menu.
 #include "Fakes.h"
+#include "VergleichFixture.h"
 #include "ScreenReaderFakes.h"
 #include "screenreader/DispatchSRD.h"
 #include "correction/Vergleich.h"
@@ -22,12 +23,9 @@
 #include <QtTest>
 #include <limits>
 
-class TestVergleich : public QObject {
+class TestVergleich : public QObject, VergleichFixture {
     Q_OBJECT
 
-    std::unique_ptr<TVergleichForm> f;
-    std::unique_ptr<FakeDialoge> dialoge;
-    std::unique_ptr<FakeKlang> klang;
     QTemporaryDir ordner;
 
     QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
@@ -55,20 +53,8 @@ class TestVergleich : public QObject {
 
 private slots:
     void initTestCase() { ResConst::TexteFuellen(); }
-    void init()
-    {
-        dialoge = std::make_unique<FakeDialoge>();
-        klang = std::make_unique<FakeKlang>();
-        f = std::make_unique<TVergleichForm>();
-    }
-    void cleanup()
-    {
-        if (f)
-            f->RichEdit1->document()->setModified(false);
-        f.reset();
-        klang.reset();
-        dialoge.reset();
-    }
+    void init() { Aufbauen(); }
+    void cleanup() { Abbauen(); }
 
     void nachUebergabeCaptionUndLabels()
     {

@@ -1,6 +1,7 @@
 // The settings menu of the correction window offscreen: ".SET" files through the scripted
 // file dialogs, the input boxes, the reset question and the error-percent dialog.
 #include "Fakes.h"
+#include "VergleichFixture.h"
 #include "Testdateien.h"
 #include "ScreenReaderFakes.h"
 #include "correction/Einstellungsdatei.h"
@@ -33,11 +34,9 @@ QString Angezeigt(int hundertstel)
 
 } // namespace
 
-class TestVergleichEinstellungen : public QObject {
+class TestVergleichEinstellungen : public QObject, VergleichFixture {
     Q_OBJECT
 
-    std::unique_ptr<TVergleichForm> f;
-    std::unique_ptr<FakeDialoge> dialoge;
     QTemporaryDir ordner;
 
     QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
@@ -69,16 +68,8 @@ class TestVergleichEinstellungen : public QObject {
 
 private slots:
     void initTestCase() { ResConst::TexteFuellen(); }
-    void init()
-    {
-        dialoge = std::make_unique<FakeDialoge>();
-        f = std::make_unique<TVergleichForm>();
-    }
-    void cleanup()
-    {
-        f.reset();
-        dialoge.reset();
-    }
+    void init() { Aufbauen(); }
+    void cleanup() { Abbauen(); }
 
     void ladenSetztWerte_data()
     {

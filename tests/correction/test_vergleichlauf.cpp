@@ -1,6 +1,7 @@
 // The correction window's marks, highlights and comparison commands driven offscreen: the
 // keys and items as the examiner uses them, with boxes and sounds scripted.
 #include "Fakes.h"
+#include "VergleichFixture.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "shared/ResConst.h"
@@ -11,12 +12,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
-class TestVergleichLauf : public QObject {
+class TestVergleichLauf : public QObject, VergleichFixture {
     Q_OBJECT
-
-    std::unique_ptr<TVergleichForm> f;
-    std::unique_ptr<FakeDialoge> dialoge;
-    std::unique_ptr<FakeKlang> klang;
 
     QAction* item(const char* name) const { return Kind<QAction>(*f, name); }
     // Both texts in place, the window shown and active, the corrected text focused.
@@ -71,19 +68,8 @@ class TestVergleichLauf : public QObject {
 
 private slots:
     void initTestCase() { ResConst::TexteFuellen(); }
-    void init()
-    {
-        dialoge = std::make_unique<FakeDialoge>();
-        klang = std::make_unique<FakeKlang>();
-        f = std::make_unique<TVergleichForm>();
-    }
-    void cleanup()
-    {
-        f->RichEdit1->document()->setModified(false);
-        f.reset();
-        klang.reset();
-        dialoge.reset();
-    }
+    void init() { Aufbauen(); }
+    void cleanup() { Abbauen(); }
 
     void markeEinfuegen_data()
     {
