@@ -1,10 +1,13 @@
-// Analysis plus averages plus all fourteen views of a 100,000-line keystroke log may cost at
-// most 13 times those of a 10,000-line log: no step may grow faster than n log n.
+// The core steps of loading and showing a protocol, on keystroke logs of 10,000, 100,000 and
+// 1,000,000 lines: splitting the protocol text, the analysis with its averages, and all fourteen
+// views. Each size may cost at most 13 times the ten times smaller one (1,000,000 against
+// 100,000 at most 12 times): no step may grow faster than n log n.
+#include "Bestzeit.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollAnsichten.h"
+#include "protocol/ProtokollDatei.h"
 #include "shared/ResConst.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -35,21 +38,49 @@ QStringList Log(int zeilen)
     return log;
 }
 
-// One pass: analysis, averages and the fourteen views.
-qint64 Messen(const QStringList& log, const QCollator& collator)
+struct Zeiten {
+    double Zerlegen = 0;
+    double Analyse = 0;
+    double Ansichten = 0;
+    double Summe() const { return Zerlegen + Analyse + Ansichten; }
+};
+
+qsizetype Verbrauch = 0; // keeps the results alive
+
+// The best of three passes of each step, in this thread's processor time (a busy machine
+// disturbs it little).
+Zeiten Messen(int zeilen, const QCollator& collator)
 {
-    QElapsedTimer uhr;
-    uhr.start();
+    const QStringList log = Log(zeilen);
+    ProtokollListen vorlage;
+    vorlage.Tasten = log;
+    SteuerzeichenInTextUmwandeln(vorlage, true, 10);
+    // The protocol text as a saved protocol file holds it.
+    const QString text = ProtokollTextBilden(QStringLiteral("Titel"), QStringLiteral("Datum: heute"), vorlage.Tasten);
+    Zeiten z;
+    z.Zerlegen = Bestzeit(3, true, [&] { Verbrauch += ProtokollZerlegen(text).Tasten.size(); });
     ProtokollListen listen;
-    listen.Tasten = log;
-    SteuerzeichenInTextUmwandeln(listen, true, 10);
-    qsizetype summe = DurchschnittZeilen(listen, 10).size();
-    for (int s = 0; s < SortierenAnzahl; ++s)
-        summe += AnsichtBilden(listen, TSortieren(s), collator).size();
-    const qint64 ns = uhr.nsecsElapsed();
-    if (summe == 0)
-        std::printf("leer\n");
-    return ns;
+    z.Analyse = Bestzeit(3, true, [&] {
+        listen = ProtokollListen();
+        listen.Tasten = log;
+        SteuerzeichenInTextUmwandeln(listen, true, 10);
+        Verbrauch += DurchschnittZeilen(listen, 10).size();
+    });
+    z.Ansichten = Bestzeit(3, true, [&] {
+        for (int s = 0; s < SortierenAnzahl; ++s)
+            Verbrauch += AnsichtBilden(listen, TSortieren(s), collator).size();
+    });
+    return z;
+}
+
+bool Vergleichen(int klein, const Zeiten& k, int gross, const Zeiten& g, double grenze)
+{
+    std::printf("%9d Zeilen: Zerlegen %8.1f ms, Analyse %8.1f ms, Ansichten %8.1f ms, zusammen %8.1f ms\n", gross,
+                g.Zerlegen, g.Analyse, g.Ansichten, g.Summe());
+    const double verhaeltnis = g.Summe() / k.Summe();
+    std::printf("  gegen %d Zeilen: Zerlegen %.2f, Analyse %.2f, Ansichten %.2f, zusammen %.2f (höchstens %.0f)\n",
+                klein, g.Zerlegen / k.Zerlegen, g.Analyse / k.Analyse, g.Ansichten / k.Ansichten, verhaeltnis, grenze);
+    return verhaeltnis <= grenze;
 }
 } // namespace
 
@@ -57,19 +88,12 @@ int main()
 {
     ResConst::TexteFuellen();
     const QCollator collator = ProtokollCollator();
-    const QStringList kleinerLog = Log(10000);
-    const QStringList grosserLog = Log(100000);
-    // The two sizes take turns, so a busy machine slows both alike; the best pass counts.
-    qint64 klein = -1;
-    qint64 gross = -1;
-    for (int runde = 0; runde < 5; ++runde) {
-        const qint64 k = Messen(kleinerLog, collator);
-        const qint64 g = Messen(grosserLog, collator);
-        klein = klein < 0 ? k : std::min(klein, k);
-        gross = gross < 0 ? g : std::min(gross, g);
-    }
-    const double verhaeltnis = double(gross) / double(klein);
-    std::printf("10.000 Zeilen: %.1f ms, 100.000 Zeilen: %.1f ms, Verhältnis %.2f (höchstens 13)\n", klein / 1e6,
-                gross / 1e6, verhaeltnis);
-    return verhaeltnis <= 13.0 ? 0 : 1;
+    const Zeiten z10k = Messen(10000, collator);
+    std::printf("%9d Zeilen: Zerlegen %8.1f ms, Analyse %8.1f ms, Ansichten %8.1f ms, zusammen %8.1f ms\n", 10000,
+                z10k.Zerlegen, z10k.Analyse, z10k.Ansichten, z10k.Summe());
+    const Zeiten z100k = Messen(100000, collator);
+    const bool gut1 = Vergleichen(10000, z10k, 100000, z100k, 13.0);
+    const Zeiten z1m = Messen(1000000, collator);
+    const bool gut2 = Vergleichen(100000, z100k, 1000000, z1m, 12.0);
+    return gut1 && gut2 && Verbrauch > 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <charconv>
 
 namespace Protokoll {
 namespace {
@@ -69,73 +70,160 @@ bool ZweiteTasteEinzelzeichen(QStringView zeile)
     return !IstKlammer(ZeichenAn(zeile, paarLaenge - 2)) || ZeichenAn(zeile, paarLaenge - 3) == QLatin1Char('-');
 }
 
-struct Eintrag {
-    QString Links;
-    QString Rechts; // the time, as printed
+// A value as QString::number writes it, without a string of its own.
+class Zahl {
+public:
+    explicit Zahl(qint64 wert)
+    {
+        char puffer[24];
+        char* ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+        FLaenge = ende - puffer;
+        std::copy(puffer, ende, FZeichen);
+    }
+    QStringView Text() const { return QStringView(FZeichen, FLaenge); }
+
+private:
+    char16_t FZeichen[24];
+    qsizetype FLaenge;
 };
 
-// Aligns entries into lines of equal length with the times right-aligned in one slot, at least
-// two blanks after the longest first column; returns the 1-based column of the slot.
+// The name of a control key, or null for any other character.
+const QString* TastenName(QChar c)
+{
+    for (const ResConst::TastenName& n : ResConst::TastenNamen)
+        if (n.Zeichen == c)
+            return &n.Name;
+    return nullptr;
+}
+
+// The length of the first column of a key line once its control keys are named. The names hold
+// none of the four control characters, so naming character by character gives what replacing
+// one key after the other gives.
+qsizetype BenannteLaenge(QStringView links)
+{
+    qsizetype laenge = links.size();
+    for (QChar c : links)
+        if (const QString* name = TastenName(c))
+            laenge += name->size() - 1;
+    return laenge;
+}
+
+// The widths of aligned lines: the times right-aligned in one slot, at least two blanks after
+// the longest first column.
+struct Ausrichtung {
+    qsizetype Spalte1 = 0;
+    qsizetype Spalte2 = 0;
+    void Nehmen(qsizetype links, qsizetype rechts)
+    {
+        Spalte1 = std::max(Spalte1, links);
+        Spalte2 = std::max(Spalte2, rechts);
+    }
+    qsizetype Breite() const { return Spalte1 + Spalte2 + 2; }
+    // The 1-based column of the slot.
+    int MsPos(bool leer) const { return leer ? 1 : int(Spalte1 + 3); }
+};
+
+// One aligned line of the given width, built in place: the first column (its control keys
+// named when benennen), blanks, the time at the end.
+QString AusgerichteteZeile(QStringView links, bool benennen, QStringView rechts, qsizetype breite)
+{
+    QString z(breite, Qt::Uninitialized);
+    QChar* d = z.data();
+    if (benennen) {
+        for (QChar c : links) {
+            if (const QString* name = TastenName(c))
+                d = std::copy(name->cbegin(), name->cend(), d);
+            else
+                *d++ = c;
+        }
+    } else {
+        d = std::copy(links.begin(), links.end(), d);
+    }
+    QChar* zeit = z.data() + breite - rechts.size();
+    std::fill(d, zeit, Leer);
+    std::copy(rechts.begin(), rechts.end(), zeit);
+    return z;
+}
+
+// First column and time of aligned lines, the time as a number.
+struct Eintrag {
+    QStringView Links;
+    qint64 Zeit;
+};
+
+// Aligns the entries into lines of equal length; returns the 1-based column of the time slot.
 int Ausrichten(const QList<Eintrag>& eintraege, QStringList& zeilen)
 {
-    qsizetype col1 = 0;
-    qsizetype col2 = 0;
-    for (const Eintrag& e : eintraege) {
-        col1 = std::max(col1, e.Links.size());
-        col2 = std::max(col2, e.Rechts.size());
-    }
-    zeilen.clear();
-    zeilen.reserve(eintraege.size());
-    const qsizetype breite = col1 + col2 + 2;
-    for (const Eintrag& e : eintraege) {
-        QString z;
-        z.reserve(breite);
-        z += e.Links;
-        z += QString(breite - e.Links.size() - e.Rechts.size(), Leer);
-        z += e.Rechts;
-        zeilen << z;
-    }
-    return eintraege.isEmpty() ? 1 : int(col1 + 3);
+    Ausrichtung a;
+    for (const Eintrag& e : eintraege)
+        a.Nehmen(e.Links.size(), Zahl(e.Zeit).Text().size());
+    QStringList neu;
+    neu.reserve(eintraege.size());
+    for (const Eintrag& e : eintraege)
+        neu << AusgerichteteZeile(e.Links, false, Zahl(e.Zeit).Text(), a.Breite());
+    zeilen = std::move(neu);
+    return a.MsPos(eintraege.isEmpty());
+}
+
+// A key line split into the pair part and its time.
+struct TastenTeile {
+    QStringView Links;
+    QStringView Rechts;
+    bool Benennen = false;
+};
+
+TastenTeile TastenZerlegen(QStringView zeile)
+{
+    const qsizetype p = LetztesFeldStart(zeile);
+    // No time at all: the line stays as it is, with an empty time.
+    if (p < 0)
+        return {zeile, {}, false};
+    // The blank before the time separates; a typed blank lies inside the pair part.
+    return {zeile.left(std::max<qsizetype>(p - 1, 0)), LetztesFeld(zeile), true};
 }
 
 void TastenBenennen(ProtokollListen& listen)
 {
-    QList<Eintrag> eintraege;
-    eintraege.reserve(listen.Tasten.size());
+    // Two passes over the lines as views: first the widths, then each aligned line built once.
+    Ausrichtung a;
     for (const QString& zeile : std::as_const(listen.Tasten)) {
-        const qsizetype p = LetztesFeldStart(zeile);
-        Eintrag e;
-        if (p < 0) {
-            // No time at all: the line stays as it is, with an empty time.
-            e.Links = zeile;
-        } else {
-            // The blank before the time separates; a typed blank lies inside the pair part.
-            e.Links = zeile.left(std::max<qsizetype>(p - 1, 0));
-            for (const ResConst::TastenName& n : ResConst::TastenNamen)
-                e.Links.replace(n.Zeichen, n.Name);
-            e.Rechts = LetztesFeld(zeile).toString();
-        }
-        eintraege << e;
+        const TastenTeile t = TastenZerlegen(zeile);
+        a.Nehmen(t.Benennen ? BenannteLaenge(t.Links) : t.Links.size(), t.Rechts.size());
     }
-    listen.TastenMsPos = Ausrichten(eintraege, listen.Tasten);
+    QStringList zeilen;
+    zeilen.reserve(listen.Tasten.size());
+    for (const QString& zeile : std::as_const(listen.Tasten)) {
+        const TastenTeile t = TastenZerlegen(zeile);
+        zeilen << AusgerichteteZeile(t.Links, t.Benennen, t.Rechts, a.Breite());
+    }
+    listen.TastenMsPos = a.MsPos(listen.Tasten.isEmpty());
+    listen.Tasten = std::move(zeilen);
 }
 
 void WoerterBilden(ProtokollListen& listen)
 {
-    QList<Eintrag> eintraege;
-    QString wort;
+    // The letters of all words in one string, each word as its start, length and time.
+    struct Wort {
+        qsizetype Start;
+        qsizetype Laenge;
+        qint64 Zeit;
+    };
+    QList<Wort> woerter;
+    QString buchstaben;
+    buchstaben.reserve(listen.Tasten.size() + 1);
+    qsizetype start = 0;
     qint64 summe = 0;
     qint64 letzte = 0;
     const auto abschliessen = [&] {
-        if (!wort.isEmpty())
-            eintraege << Eintrag{wort, QString::number(summe - letzte)};
-        wort.clear();
+        if (buchstaben.size() > start)
+            woerter << Wort{start, buchstaben.size() - start, summe - letzte};
+        start = buchstaben.size();
         summe = 0;
         letzte = 0;
     };
     const auto taste = [&](bool einzelzeichen, QChar zeichen, qint64 zeit) {
         if (einzelzeichen) {
-            wort += zeichen;
+            buchstaben += zeichen;
             letzte = zeit;
             summe += zeit;
         } else {
@@ -150,10 +238,14 @@ void WoerterBilden(ProtokollListen& listen)
               Zeit(letzteZeile));
         abschliessen();
     }
+    QList<Eintrag> eintraege;
+    eintraege.reserve(woerter.size());
+    for (const Wort& w : std::as_const(woerter))
+        eintraege << Eintrag{QStringView(buchstaben).mid(w.Start, w.Laenge), w.Zeit};
     listen.WoerterMsPos = Ausrichten(eintraege, listen.Woerter);
 }
 
-int Stellen(qint64 zahl) { return int(QString::number(std::max<qint64>(zahl, 0)).size()); }
+int Stellen(qint64 zahl) { return int(Zahl(std::max<qint64>(zahl, 0)).Text().size()); }
 
 void BloeckeBilden(ProtokollListen& listen, int n)
 {
@@ -184,14 +276,17 @@ void BloeckeBilden(ProtokollListen& listen, int n)
 
     listen.BlockNumBreite = Stellen(std::max<qint64>((2 + eingaben) / n, bloecke.size()));
     const QString muster = ResConst::Text(65114);
-    QList<Eintrag> eintraege;
-    eintraege.reserve(bloecke.size());
+    QStringList marken;
+    marken.reserve(bloecke.size());
     for (qsizetype i = 0; i < bloecke.size(); ++i) {
         const QString nummer = QStringLiteral("%1").arg(i + 1, listen.BlockNumBreite, 10, QLatin1Char('0'));
         // The label pattern ends with a blank that is no part of the first column.
-        const QString marke = Formatieren::Format(muster, {nummer, bloecke[i].Anzahl}).trimmed();
-        eintraege << Eintrag{marke, QString::number(bloecke[i].Summe)};
+        marken << Formatieren::Format(muster, {nummer, bloecke[i].Anzahl}).trimmed();
     }
+    QList<Eintrag> eintraege;
+    eintraege.reserve(bloecke.size());
+    for (qsizetype i = 0; i < bloecke.size(); ++i)
+        eintraege << Eintrag{marken.at(i), bloecke[i].Summe};
     listen.BloeckeMsPos = Ausrichten(eintraege, listen.Bloecke);
 }
 

@@ -79,6 +79,71 @@ QList<qsizetype> Raenge(const QStringList& texte, const QCollator& collator)
     }
     return raenge;
 }
+
+// The collation rank of a part of every line (the part as a view into the line). Key logs
+// repeat the same lines again and again: only the distinct parts are collated.
+template <typename Teil> QList<qsizetype> TextRaenge(const QStringList& zeilen, const QCollator& collator, Teil teil)
+{
+    QHash<QStringView, qsizetype> nummern;
+    QStringList texte;
+    QList<qsizetype> raenge;
+    raenge.reserve(zeilen.size());
+    for (const QString& zeile : zeilen) {
+        const QStringView t = teil(zeile);
+        auto it = nummern.constFind(t);
+        if (it == nummern.cend()) {
+            it = nummern.insert(t, texte.size());
+            // A whole line is shared, not copied.
+            texte << (t.size() == zeile.size() ? zeile : t.toString());
+        }
+        raenge << *it;
+    }
+    const QList<qsizetype> textRaenge = Raenge(texte, collator);
+    for (qsizetype& r : raenge)
+        r = textRaenge.at(r);
+    return raenge;
+}
+
+// The rank of every time among the distinct times.
+QList<qsizetype> ZeitRaenge(const QList<qint64>& zeiten)
+{
+    QHash<qint64, qsizetype> nummern;
+    QList<qint64> verschiedene;
+    QList<qsizetype> raenge;
+    raenge.reserve(zeiten.size());
+    for (const qint64 z : zeiten) {
+        auto it = nummern.constFind(z);
+        if (it == nummern.cend()) {
+            it = nummern.insert(z, verschiedene.size());
+            verschiedene << z;
+        }
+        raenge << *it;
+    }
+    QList<qsizetype> folge(verschiedene.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    std::sort(folge.begin(), folge.end(),
+              [&](qsizetype a, qsizetype b) { return verschiedene.at(a) < verschiedene.at(b); });
+    QList<qsizetype> rangVon(verschiedene.size());
+    for (qsizetype i = 0; i < folge.size(); ++i)
+        rangVon[folge.at(i)] = i;
+    for (qsizetype& r : raenge)
+        r = rangVon.at(r);
+    return raenge;
+}
+
+// Orders the indexes by the ranks of their lines (ranks from 0 up to below the number of
+// lines); indexes of equal rank keep their order.
+void ZaehlendSortieren(QList<qsizetype>& folge, const QList<qsizetype>& raenge)
+{
+    QList<qsizetype> anfang(raenge.size() + 1, 0);
+    for (const qsizetype r : raenge)
+        ++anfang[r + 1];
+    std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+    QList<qsizetype> geordnet(folge.size());
+    for (const qsizetype i : std::as_const(folge))
+        geordnet[anfang[raenge.at(i)]++] = i;
+    folge = std::move(geordnet);
+}
 } // namespace
 
 QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, const QCollator& collator)
@@ -102,53 +167,35 @@ QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, c
     const bool abwaerts = sortieren == sortTaAlAb || sortieren == sortTaMsAb || sortieren == sortWoAlAb
                           || sortieren == sortWoMsAb || sortieren == sortBlAlAb || sortieren == sortBlMsAb;
 
-    struct Eintrag {
-        qint64 Zeit;
-        qsizetype Rang;
-        qsizetype Index;
-    };
-    QList<Eintrag> folge;
-    folge.reserve(liste->size());
+    // Views are ordered by ranks with stable counting sorts, in linear time: lines that compare
+    // equal keep the order of the list (a descending view is the ascending one turned round).
+    QList<qsizetype> folge(liste->size());
+    std::iota(folge.begin(), folge.end(), 0);
     if (nachZeit) {
         // A time view compares each line turned round at its time slot: the slot is
         // right-aligned and filled with blanks, so the text order of the turned lines is the
         // order of the times, and lines with equal times follow the order of the rest of their
-        // text. So the lines are sorted by time and then by the rank of their rest (pair, word
-        // or block label), each distinct rest ranked once by collation.
-        QHash<QString, qsizetype> nummern;
-        QStringList reste;
-        for (qsizetype i = 0; i < liste->size(); ++i) {
-            const QString& zeile = liste->at(i);
+        // text. So the lines are ordered by the rank of their rest (pair, word or block label),
+        // each distinct rest ranked once by collation, and then by time.
+        QList<qint64> zeiten;
+        zeiten.reserve(liste->size());
+        const QList<qsizetype> restRaenge = TextRaenge(*liste, collator, [&](const QString& zeile) {
             const qsizetype p = std::clamp<qsizetype>(msPos - 1, 0, zeile.size());
-            const QString rest = zeile.left(p);
-            auto it = nummern.constFind(rest);
-            if (it == nummern.cend()) {
-                it = nummern.insert(rest, reste.size());
-                reste << rest;
-            }
-            folge << Eintrag{QStringView(zeile).mid(p).trimmed().toLongLong(), *it, i};
-        }
-        const QList<qsizetype> raenge = Raenge(reste, collator);
-        for (Eintrag& e : folge)
-            e.Rang = raenge.at(e.Rang);
-        std::sort(folge.begin(), folge.end(), [](const Eintrag& a, const Eintrag& b) {
-            return a.Zeit != b.Zeit ? a.Zeit < b.Zeit : a.Rang < b.Rang;
+            zeiten << QStringView(zeile).mid(p).trimmed().toLongLong();
+            return QStringView(zeile).left(p);
         });
+        ZaehlendSortieren(folge, restRaenge);
+        ZaehlendSortieren(folge, ZeitRaenge(zeiten));
     } else {
-        const QList<QCollatorSortKey> schluessel = Schluessel(*liste, collator);
-        for (qsizetype i = 0; i < liste->size(); ++i)
-            folge << Eintrag{0, 0, i};
-        ProbenSortieren(folge, [&](const Eintrag& a, const Eintrag& b) {
-            return schluessel.at(a.Index).compare(schluessel.at(b.Index)) < 0;
-        });
+        ZaehlendSortieren(folge, TextRaenge(*liste, collator, [](const QString& zeile) { return QStringView(zeile); }));
     }
     if (abwaerts)
         std::reverse(folge.begin(), folge.end());
 
     QStringList ergebnis;
     ergebnis.reserve(folge.size());
-    for (const Eintrag& e : std::as_const(folge))
-        ergebnis << liste->at(e.Index);
+    for (const qsizetype i : std::as_const(folge))
+        ergebnis << liste->at(i);
     return ergebnis;
 }
 

@@ -8,6 +8,7 @@
 #include "shared/Verschluesseln.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace Protokoll {
 
@@ -23,30 +24,111 @@ QString ProtokollTextBilden(const QString& titel, const QString& allgemeineInfos
     return text;
 }
 
+namespace {
+// The lines of a text one after the other, as views into it; line breaks as Zeilen() takes them.
+class ZeilenLeser {
+public:
+    explicit ZeilenLeser(QStringView text) : FText(text), FFertig(text.isEmpty()) { }
+    bool Naechste(QStringView& zeile)
+    {
+        if (FFertig)
+            return false;
+        qsizetype ende = FPos;
+        while (ende < FText.size() && FText[ende] != QLatin1Char('\r') && FText[ende] != QLatin1Char('\n'))
+            ++ende;
+        zeile = FText.mid(FPos, ende - FPos);
+        FPos = ende + 1;
+        if (ende + 1 < FText.size() && FText[ende] == QLatin1Char('\r') && FText[ende + 1] == QLatin1Char('\n'))
+            ++FPos;
+        // A final line break adds no empty line.
+        FFertig = FPos >= FText.size();
+        return true;
+    }
+
+private:
+    QStringView FText;
+    qsizetype FPos = 0;
+    bool FFertig;
+};
+
+bool IstTrennlinie(QStringView zeile)
+{
+    return zeile.size() == 30 && std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c == QLatin1Char('_'); });
+}
+
+// The two fields of a key line, or false when the line has not exactly two.
+bool ZweiFelder(QStringView zeile, QStringView& erstes, QStringView& zweites)
+{
+    QStringView felder[2];
+    qsizetype anzahl = 0;
+    qsizetype i = 0;
+    while (true) {
+        while (i < zeile.size() && zeile[i] == QLatin1Char(' '))
+            ++i;
+        if (i == zeile.size())
+            break;
+        if (anzahl == 2)
+            return false;
+        const qsizetype start = i;
+        while (i < zeile.size() && zeile[i] != QLatin1Char(' '))
+            ++i;
+        felder[anzahl++] = zeile.mid(start, i - start);
+    }
+    erstes = felder[0];
+    zweites = felder[1];
+    return anzahl == 2;
+}
+} // namespace
+
 ProtokollInhalt ProtokollZerlegen(const QString& text)
 {
-    const QStringList zeilen = Zeilen(text);
+    // The text is read as views, line by line: a key list of a million lines costs one string
+    // per accepted key line and nothing per dropped one.
     ProtokollInhalt inhalt;
-    inhalt.Titel = zeilen.value(0);
-    qsizetype p = 0;
-    if (zeilen.size() >= 3) {
-        // Line 1 is passed over: in a protocol file it is the first separator.
-        p = zeilen.size();
-        for (qsizetype i = 2; i < zeilen.size(); ++i) {
-            if (zeilen.at(i) == Trennlinie()) {
-                p = i;
+    ZeilenLeser leser(text);
+    QStringView zeile;
+    if (!leser.Naechste(zeile))
+        return inhalt;
+    inhalt.Titel = zeile.toString();
+    QStringView zweite;
+    const bool hatZweite = leser.Naechste(zweite);
+    QStringView dritte;
+    const bool kopf = hatZweite && leser.Naechste(dritte);
+    if (kopf) {
+        // At least three lines: line 1 is passed over (in a protocol file it is the first
+        // separator), the general information runs up to the next separator, the key lines
+        // follow it; without a separator there are none.
+        bool trennlinie = false;
+        zeile = dritte;
+        do {
+            trennlinie = IstTrennlinie(zeile);
+            if (trennlinie)
                 break;
-            }
-            inhalt.AllgemeineInfos << zeilen.at(i);
-        }
+            inhalt.AllgemeineInfos << zeile.toString();
+        } while (leser.Naechste(zeile));
+        if (!trennlinie)
+            return inhalt;
     }
-    for (qsizetype i = p + 1; i < zeilen.size(); ++i) {
-        const QStringList felder = Felder(zeilen.at(i));
+    const auto tasteAufnehmen = [&inhalt](QStringView z) {
+        QStringView taste;
+        QStringView zeit;
         // The log's intervals are 32-bit unsigned: times from 2^31 on are key lines too.
         bool ok = false;
-        if (felder.size() == 2 && felder.at(1).toUInt(&ok) > 0 && ok)
-            inhalt.Tasten << felder.at(0) + QLatin1Char(' ') + felder.at(1);
+        if (!ZweiFelder(z, taste, zeit) || !(zeit.toUInt(&ok) > 0 && ok))
+            return;
+        QString s;
+        s.reserve(taste.size() + 1 + zeit.size());
+        s.append(taste).append(QLatin1Char(' ')).append(zeit);
+        inhalt.Tasten << s;
+    };
+    if (!kopf) {
+        // Fewer than three lines: the key scan starts at line 1.
+        if (hatZweite)
+            tasteAufnehmen(zweite);
+        return inhalt;
     }
+    while (leser.Naechste(zeile))
+        tasteAufnehmen(zeile);
     return inhalt;
 }
 
