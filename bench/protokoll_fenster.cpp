@@ -1,7 +1,8 @@
 // Opening a 1,000,000-line protocol file in the real protocol window (offscreen) may cost at
 // most 12 times opening a 100,000-line one: reading, analysis, the view, showing the window
-// and going to the end of the list.
+// and going to the end of the list, once the list has filled.
 #include "Fakes.h"
+#include "platform/ZeilenListe.h"
 #include "protocol/Protokoll.h"
 #include "protocol/ProtokollDatei.h"
 #include "shared/ResConst.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Protokoll;
 
@@ -41,12 +43,17 @@ qint64 Oeffnen(const QString& name)
     FakeDialoge dialoge;
     TProtokollForm f;
     f.show();
-    QTest::qWaitForWindowExposed(&f);
+    if (!QTest::qWaitForWindowExposed(&f))
+        std::abort();
     QElapsedTimer uhr;
     uhr.start();
     dialoge.OeffnenWahlen.enqueue(DateiWahl{name, 1});
     f.MenuProtokolldateiOeffnenClick(nullptr);
-    // Until the window is idle again, then to the end of the list, as the user would.
+    // Until the list has filled and the window is idle again, then to the end of the list, as
+    // the user would.
+    const auto* fuellung = f.findChild<TZeilenListe*>();
+    while (!fuellung->Vollstaendig())
+        QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     auto* liste = f.findChild<QWidget*>(QStringLiteral("RichEdit2"));
     liste->setFocus();

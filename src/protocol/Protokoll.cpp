@@ -5,6 +5,7 @@
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
 #include "platform/ZahlEingabe.h"
+#include "platform/ZeilenListe.h"
 #include "protocol/ProtokollDatei.h"
 #include "protocol/ProtokollLayout.h"
 #include "protocol/ProtokollTabelle.h"
@@ -108,6 +109,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
 {
     FUi->setupUi(this);
     ProtokollForm = this;
+    FListe = new TZeilenListe(FUi->RichEdit2);
     RahmenBeobachten(this, [this] { SchalterEinrichten(); });
     // A fixed border: no size grip, no maximize box.
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -234,7 +236,7 @@ void TProtokollForm::SetSortieren(TSortieren wert)
         FUi->RichEdit2->setFocus();
     FSortieren = wert;
     FUi->MenuSortieren->actions().at(int(wert))->setChecked(true);
-    RichEdit::TextSetzen(FUi->RichEdit2, AnsichtBilden(FListen, wert, ProtokollCollator()).join(QLatin1Char('\r')));
+    FListe->Setzen(AnsichtBilden(FListen, wert, ProtokollCollator()));
     CaretAuf(FUi->RichEdit2, 0);
     EditEnter(nullptr);
 }
@@ -505,6 +507,7 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
         QPrinter drucker;
         if (Plattform::Dialoge().Drucken(this, drucker)) {
             // The printout shows the current view in place of the key list.
+            FListe->Vervollstaendigen();
             QTextDocument dokument;
             dokument.setDefaultFont(AlsQFont(AnzeigeSchrift()));
             dokument.setPlainText(ProtokollText(true));
@@ -536,6 +539,7 @@ void TProtokollForm::MenuBearbeitenAllesMarkierenClick()
 {
     Befehl::Ausfuehren(this, [&] {
         QWidget* feld = AktivesFeld();
+        FListe->Vervollstaendigen();
         if (auto* e = qobject_cast<QLineEdit*>(feld))
             e->selectAll();
         else if (auto* r = qobject_cast<QTextEdit*>(feld))
@@ -557,6 +561,7 @@ void TProtokollForm::MenuBearbeitenKopierenClick()
 void TProtokollForm::MenuBearbeitenTabellenformClick()
 {
     Befehl::Ausfuehren(this, [&] {
+        FListe->Vervollstaendigen();
         QGuiApplication::clipboard()->setText(TabellenText(Zeilen(RichEdit::Text(FUi->RichEdit2)), FSortieren));
     });
 }

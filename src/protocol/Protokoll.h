@@ -17,6 +17,7 @@
 
 class QActionGroup;
 class TSuchenErsetzen;
+class TZeilenListe;
 class TitelGrenze;
 class QMenu;
 namespace Ui {
@@ -139,6 +140,7 @@ private:
     QMenu* Re1Popup = nullptr;
     QMenu* Re2Popup = nullptr;
     TSuchenErsetzen* FSuchen = nullptr;
+    TZeilenListe* FListe = nullptr; // fills the list field, a long view in portions
 };
 
 // The one protocol window of the program, set when it is created.

@@ -4,6 +4,7 @@
 
 #include "ui_Protokoll.h"
 
+#include "platform/ZeilenListe.h"
 #include "shared/SuchenErsetzen.h"
 
 void TProtokollForm::SuchenVerbinden()
@@ -12,6 +13,9 @@ void TProtokollForm::SuchenVerbinden()
     a.Fenster = this;
     a.Gesucht = [this]() -> QWidget* {
         QWidget* feld = AktivesFeld();
+        // A search covers the whole view, also while a long one is still filling.
+        if (feld == FUi->RichEdit2)
+            FListe->Vervollstaendigen();
         return Tag(feld) > 0 ? feld : nullptr;
     };
     a.Weitersuchen = FUi->MenuBearbeitenWeitersuchen; // "Suchen..." runs through MenuBearbeitenSuchenClick

@@ -5,6 +5,7 @@
 #include "ScreenReaderFakes.h"
 
 #include "platform/RichEdit.h"
+#include "platform/ZeilenListe.h"
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/ResConst.h"
@@ -403,6 +404,42 @@ private slots:
         QCOMPARE(zeilen.size(), 5);
         QCOMPARE(zeilen.at(0), QStringLiteral("[Eingabe]\td\t400"));
         QCOMPARE(zeilen.at(4), QStringLiteral("b\t[Leer]\t95"));
+    }
+
+    // A view longer than one portion fills from the event loop; the commands that take the
+    // whole view (table, select all) get all of it also while it fills, and a new view drops
+    // the rest of the old one.
+    void langeAnsichtFuelltNach()
+    {
+        QString tasten;
+        for (qsizetype i = 0; i <= TZeilenListe::PortionZeilen + 50; ++i)
+            tasten += QChar(char16_t(u'a' + i % 26));
+        TProtokollForm f;
+        f.LaufUebernehmen(QStringLiteral("/tmp/F/lang"), TastenLog(tasten, {}), {});
+        QVERIFY(Aktiv(f));
+        auto* liste = Kind<QPlainTextEdit>(f, "RichEdit2");
+        const auto* fuellung = f.findChild<TZeilenListe*>();
+        const qsizetype n = f.TastenListe().size();
+        f.SetSortieren(sortTaUnv);
+        QVERIFY(!fuellung->Vollstaendig());
+        liste->setFocus();
+        Kind<QAction>(f, "MenuBearbeitenTabellenform")->trigger();
+        QVERIFY(fuellung->Vollstaendig());
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')) + 1, n);
+
+        f.SetSortieren(sortTaUnv);
+        Kind<QAction>(f, "MenuBearbeitenAllesMarkieren")->trigger();
+        QCOMPARE(liste->textCursor().selectionEnd(), liste->document()->characterCount() - 1);
+        QCOMPARE(Ansicht(f), f.TastenListe());
+
+        f.SetSortieren(sortTaAlAuf);
+        QVERIFY(!fuellung->Vollstaendig());
+        f.SetSortieren(sortWoAlAuf);
+        QTRY_VERIFY(fuellung->Vollstaendig());
+        ProtokollListen listen;
+        listen.Tasten = f.TastenListe();
+        listen.Woerter = f.WoerterListe();
+        QCOMPARE(Ansicht(f), AnsichtBilden(listen, sortWoAlAuf, ProtokollCollator()));
     }
 
     void druckenOhneDrucker()
