@@ -80,69 +80,115 @@ QList<qsizetype> Raenge(const QStringList& texte, const QCollator& collator)
     return raenge;
 }
 
-// The collation rank of a part of every line (the part as a view into the line). Key logs
-// repeat the same lines again and again: only the distinct parts are collated.
-template <typename Teil> QList<qsizetype> TextRaenge(const QStringList& zeilen, const QCollator& collator, Teil teil)
+// The distinct parts of the lines, numbered in the order they first occur, and the number of
+// every line's part. Key logs repeat the same lines again and again, so that the distinct parts
+// are few and each is compared once. The parts are views into the lines, which outlive them.
+struct Nummerierung {
+    QList<quint32> Nummer;           // of every line
+    QList<QStringView> Verschiedene; // by number
+};
+
+template <typename Teil> Nummerierung Nummerieren(const QStringList& zeilen, Teil teil)
 {
-    QHash<QStringView, qsizetype> nummern;
-    QStringList texte;
-    QList<qsizetype> raenge;
-    raenge.reserve(zeilen.size());
+    QHash<QStringView, quint32> nummern;
+    Nummerierung n;
+    n.Nummer.reserve(zeilen.size());
     for (const QString& zeile : zeilen) {
         const QStringView t = teil(zeile);
         auto it = nummern.constFind(t);
         if (it == nummern.cend()) {
-            it = nummern.insert(t, texte.size());
-            // A whole line is shared, not copied.
-            texte << (t.size() == zeile.size() ? zeile : t.toString());
+            it = nummern.insert(t, quint32(n.Verschiedene.size()));
+            n.Verschiedene << t;
         }
-        raenge << *it;
+        n.Nummer << *it;
     }
-    const QList<qsizetype> textRaenge = Raenge(texte, collator);
-    for (qsizetype& r : raenge)
-        r = textRaenge.at(r);
+    return n;
+}
+
+// The collation rank of every distinct text; texts that compare equal share their rank.
+QList<quint32> TextRaenge(const QList<QStringView>& texte, const QCollator& collator)
+{
+    QStringList ohneKopie;
+    ohneKopie.reserve(texte.size());
+    for (const QStringView t : texte)
+        ohneKopie << QString::fromRawData(t.data(), t.size());
+    QList<quint32> raenge;
+    raenge.reserve(texte.size());
+    for (const qsizetype r : Raenge(ohneKopie, collator))
+        raenge << quint32(r);
     return raenge;
 }
 
-// The rank of every time among the distinct times.
-QList<qsizetype> ZeitRaenge(const QList<qint64>& zeiten)
+// The rank of every distinct time slot by its time; zeitfelder of equal time share their rank.
+QList<quint32> ZeitRaenge(const QList<QStringView>& zeitfelder)
 {
-    QHash<qint64, qsizetype> nummern;
-    QList<qint64> verschiedene;
-    QList<qsizetype> raenge;
-    raenge.reserve(zeiten.size());
-    for (const qint64 z : zeiten) {
-        auto it = nummern.constFind(z);
-        if (it == nummern.cend()) {
-            it = nummern.insert(z, verschiedene.size());
-            verschiedene << z;
-        }
-        raenge << *it;
-    }
-    QList<qsizetype> folge(verschiedene.size());
+    QList<qint64> zeiten;
+    zeiten.reserve(zeitfelder.size());
+    for (const QStringView s : zeitfelder)
+        zeiten << s.trimmed().toLongLong();
+    QList<quint32> folge(zeitfelder.size());
     std::iota(folge.begin(), folge.end(), 0);
-    std::sort(folge.begin(), folge.end(),
-              [&](qsizetype a, qsizetype b) { return verschiedene.at(a) < verschiedene.at(b); });
-    QList<qsizetype> rangVon(verschiedene.size());
-    for (qsizetype i = 0; i < folge.size(); ++i)
-        rangVon[folge.at(i)] = i;
-    for (qsizetype& r : raenge)
-        r = rangVon.at(r);
+    std::sort(folge.begin(), folge.end(), [&](quint32 a, quint32 b) { return zeiten.at(a) < zeiten.at(b); });
+    QList<quint32> raenge(zeitfelder.size());
+    quint32 rang = 0;
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        if (i > 0 && zeiten.at(folge.at(i - 1)) != zeiten.at(folge.at(i)))
+            ++rang;
+        raenge[folge.at(i)] = rang;
+    }
     return raenge;
 }
 
-// Orders the indexes by the ranks of their lines (ranks from 0 up to below the number of
-// lines); indexes of equal rank keep their order.
-void ZaehlendSortieren(QList<qsizetype>& folge, const QList<qsizetype>& raenge)
+// A line on its way into a view: its index, the rank of its time (time views) and a key that
+// equal lines share. All that the sorting needs moves with it, so that each pass reads its
+// input in order.
+struct Stelle {
+    quint32 Index;
+    quint32 ZeitRang;
+    quint64 Schluessel;
+};
+
+// Orders the lines by a rank from 0 up to below raenge, in linear time; lines of equal rank
+// keep their order.
+template <typename Rang> void NachRang(QList<Stelle>& stellen, quint32 raenge, Rang rang)
 {
-    QList<qsizetype> anfang(raenge.size() + 1, 0);
-    for (const qsizetype r : raenge)
-        ++anfang[r + 1];
+    QList<qsizetype> anfang(qsizetype(raenge) + 1, 0);
+    for (const Stelle& s : std::as_const(stellen))
+        ++anfang[rang(s) + 1];
     std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
-    QList<qsizetype> geordnet(folge.size());
-    for (const qsizetype i : std::as_const(folge))
-        geordnet[anfang[raenge.at(i)]++] = i;
-    folge = std::move(geordnet);
+    QList<Stelle> geordnet(stellen.size());
+    for (const Stelle& s : std::as_const(stellen))
+        geordnet[anfang[rang(s)]++] = s;
+    stellen = std::move(geordnet);
+}
+
+quint32 Anzahl(const QList<quint32>& raenge)
+{
+    return raenge.isEmpty() ? 0 : *std::max_element(raenge.cbegin(), raenge.cend()) + 1;
+}
+
+// The lines in the order of the places, or in the reverse of it. The lines lie scattered in
+// memory: a line equal to the one before (the same key) is taken from the result, which is at
+// hand, and every other one (its entry, then its characters, which follow its reference count)
+// is fetched a few steps ahead, so that a long list does not wait on memory line by line.
+QStringList Sammeln(const QStringList& liste, const QList<Stelle>& stellen, bool abwaerts)
+{
+    const qsizetype n = stellen.size();
+    const auto stelle = [&](qsizetype k) -> const Stelle& { return stellen.at(abwaerts ? n - 1 - k : k); };
+    constexpr qsizetype Vorlauf = 8;
+    QStringList ergebnis;
+    ergebnis.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        if (k + 2 * Vorlauf < n)
+            __builtin_prefetch(&liste.at(stelle(k + 2 * Vorlauf).Index));
+        if (k + Vorlauf < n)
+            __builtin_prefetch(liste.at(stelle(k + Vorlauf).Index).constData(), 1);
+        if (k > 0 && stelle(k).Schluessel == stelle(k - 1).Schluessel)
+            ergebnis << ergebnis.constLast();
+        else
+            ergebnis << liste.at(stelle(k).Index);
+    }
+    return ergebnis;
 }
 } // namespace
 
@@ -169,34 +215,36 @@ QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, c
 
     // Views are ordered by ranks with stable counting sorts, in linear time: lines that compare
     // equal keep the order of the list (a descending view is the ascending one turned round).
-    QList<qsizetype> folge(liste->size());
-    std::iota(folge.begin(), folge.end(), 0);
-    if (nachZeit) {
-        // A time view compares each line turned round at its time slot: the slot is
-        // right-aligned and filled with blanks, so the text order of the turned lines is the
-        // order of the times, and lines with equal times follow the order of the rest of their
-        // text. So the lines are ordered by the rank of their rest (pair, word or block label),
-        // each distinct rest ranked once by collation, and then by time.
-        QList<qint64> zeiten;
-        zeiten.reserve(liste->size());
-        const QList<qsizetype> restRaenge = TextRaenge(*liste, collator, [&](const QString& zeile) {
-            const qsizetype p = std::clamp<qsizetype>(msPos - 1, 0, zeile.size());
-            zeiten << QStringView(zeile).mid(p).trimmed().toLongLong();
-            return QStringView(zeile).left(p);
-        });
-        ZaehlendSortieren(folge, restRaenge);
-        ZaehlendSortieren(folge, ZeitRaenge(zeiten));
-    } else {
-        ZaehlendSortieren(folge, TextRaenge(*liste, collator, [](const QString& zeile) { return QStringView(zeile); }));
+    QList<Stelle> stellen;
+    stellen.reserve(liste->size());
+    if (!nachZeit) {
+        const Nummerierung zeilen = Nummerieren(*liste, [](const QString& z) { return QStringView(z); });
+        for (qsizetype i = 0; i < liste->size(); ++i)
+            stellen << Stelle{quint32(i), 0, zeilen.Nummer.at(i)};
+        const QList<quint32> raenge = TextRaenge(zeilen.Verschiedene, collator);
+        NachRang(stellen, Anzahl(raenge), [&](const Stelle& s) { return raenge.at(s.Schluessel); });
+        return Sammeln(*liste, stellen, abwaerts);
     }
-    if (abwaerts)
-        std::reverse(folge.begin(), folge.end());
-
-    QStringList ergebnis;
-    ergebnis.reserve(folge.size());
-    for (const qsizetype i : std::as_const(folge))
-        ergebnis << liste->at(i);
-    return ergebnis;
+    // A time view compares each line turned round at its time slot: the slot is right-aligned
+    // and filled with blanks, so the text order of the turned lines is the order of the times,
+    // and lines with equal times follow the order of the rest of their text. So the lines are
+    // ordered by the rank of their rest (pair, word or block label), and then by the rank of
+    // their time; each distinct rest and slot is ranked once.
+    const auto stelle = [&](const QString& zeile) { return std::clamp<qsizetype>(msPos - 1, 0, zeile.size()); };
+    const Nummerierung reste = Nummerieren(*liste, [&](const QString& z) { return QStringView(z).left(stelle(z)); });
+    const Nummerierung zeitfelder =
+        Nummerieren(*liste, [&](const QString& z) { return QStringView(z).mid(stelle(z)); });
+    const QList<quint32> restRaenge = TextRaenge(reste.Verschiedene, collator);
+    const QList<quint32> zeitRaenge = ZeitRaenge(zeitfelder.Verschiedene);
+    // A line is its rest followed by its slot: equal numbers of both are equal lines.
+    for (qsizetype i = 0; i < liste->size(); ++i) {
+        const quint32 rest = reste.Nummer.at(i);
+        const quint32 zeit = zeitfelder.Nummer.at(i);
+        stellen << Stelle{quint32(i), zeitRaenge.at(zeit), quint64(rest) << 32 | zeit};
+    }
+    NachRang(stellen, Anzahl(restRaenge), [&](const Stelle& s) { return restRaenge.at(s.Schluessel >> 32); });
+    NachRang(stellen, Anzahl(zeitRaenge), [](const Stelle& s) { return s.ZeitRang; });
+    return Sammeln(*liste, stellen, abwaerts);
 }
 
 namespace {
