@@ -58,7 +58,7 @@ TZeilenListe::TZeilenListe(QPlainTextEdit* editor) : QObject(editor), FEditor(ed
     connect(FTimer, &QTimer::timeout, this, &TZeilenListe::PortionFuellen);
 }
 
-QString TZeilenListe::PortionText(const QStringList& zeilen, qsizetype von, qsizetype bis)
+QString TZeilenListe::PortionText(const QStringList& zeilen, qsizetype von, qsizetype bis, Gruppe& gruppe)
 {
     qsizetype laenge = 0;
     for (qsizetype i = von; i < bis; ++i)
@@ -66,8 +66,17 @@ QString TZeilenListe::PortionText(const QStringList& zeilen, qsizetype von, qsiz
     QString text;
     text.reserve(laenge);
     for (qsizetype i = von; i < bis; ++i) {
-        if (i > 0)
-            text += i % GruppenZeilen == 0 ? QChar(QLatin1Char('\n')) : QChar(QChar::LineSeparator);
+        const qsizetype zeichen = zeilen.at(i).size();
+        if (i == 0) {
+            gruppe = {1, zeichen};
+        } else if (gruppe.Zeilen >= GruppenZeilen || gruppe.Zeichen + zeichen > GruppenZeichen) {
+            text += QLatin1Char('\n');
+            gruppe = {1, zeichen};
+        } else {
+            text += QChar(QChar::LineSeparator);
+            ++gruppe.Zeilen;
+            gruppe.Zeichen += zeichen;
+        }
         text += zeilen.at(i);
     }
     return text;
@@ -84,7 +93,7 @@ void TZeilenListe::Setzen(const QStringList& zeilen)
 void TZeilenListe::PortionFuellen()
 {
     const qsizetype bis = std::min(FGefuellt + PortionZeilen, FZeilen.size());
-    const QString text = PortionText(FZeilen, FGefuellt, bis);
+    const QString text = PortionText(FZeilen, FGefuellt, bis, FGruppe);
     QTextDocument* dokument = FEditor->document();
     QTextBlock ab = dokument->firstBlock();
     if (FGefuellt == 0) {

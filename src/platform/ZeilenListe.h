@@ -15,7 +15,10 @@ class QTimer;
 class TZeilenListe : public QObject {
     Q_OBJECT
 public:
+    // A group ends after GruppenZeilen lines, or before a line that would take it beyond
+    // GruppenZeichen characters, so that laying out one group stays cheap also for long lines.
     static constexpr qsizetype GruppenZeilen = 64;
+    static constexpr qsizetype GruppenZeichen = 8192;
     static constexpr qsizetype PortionZeilen = 64 * 512;
 
     // Lives as a child of the editor and gives its document the grouping layout.
@@ -28,9 +31,15 @@ public:
     void Vervollstaendigen();
     bool Vollstaendig() const;
 
-    // The text of the lines [von, bis) as it goes into the document: a line separator between the
-    // lines of a group, a paragraph break before every group but the first of the list.
-    static QString PortionText(const QStringList& zeilen, qsizetype von, qsizetype bis);
+    // The group the last line so far belongs to.
+    struct Gruppe {
+        qsizetype Zeilen = 0;
+        qsizetype Zeichen = 0;
+    };
+    // The text of the lines [von, bis) as it goes into the document after the lines before them,
+    // whose last group is `gruppe` (updated): a line separator between the lines of a group, a
+    // paragraph break before every group but the first of the list.
+    static QString PortionText(const QStringList& zeilen, qsizetype von, qsizetype bis, Gruppe& gruppe);
 
 signals:
     void Gefuellt();
@@ -42,4 +51,5 @@ private:
     QTimer* FTimer;
     QStringList FZeilen;
     qsizetype FGefuellt = 0;
+    Gruppe FGruppe;
 };

@@ -139,6 +139,17 @@ namespace {
 }
 const char* const LadeFehler = "Es trat ein Fehler beim Laden der Datei \"%s\" auf!";
 const char* const SpeicherFehler = "Es trat ein Fehler beim Speichern der Datei \"%s\" auf!";
+
+bool ZeileZuLang(QStringView text)
+{
+    qsizetype laenge = 0;
+    for (const QChar c : text) {
+        laenge = (c == QLatin1Char('\r') || c == QLatin1Char('\n')) ? 0 : laenge + 1;
+        if (laenge > MaxProtokollZeilenLaenge)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void SchreibschutzAufheben(const QString& dateiName)
@@ -180,17 +191,19 @@ GeleseneDatei ProtokollDateiLesen(const QString& dateiName)
             Fehler(LadeFehler, dateiName);
         ergebnis.Text = ProDateiKoerperDekodieren(koerper);
         ergebnis.Format = sfProtokoll;
-        return ergebnis;
+    } else {
+        datei.close();
+        // No protocol file: any text or RTF file is read as text.
+        quint8 format = tffUnreadable;
+        try {
+            LoadTextFileEx(dateiName, format, ergebnis.Text);
+        } catch (const BrevantolinFehler&) {
+            Fehler(LadeFehler, dateiName);
+        }
+        ergebnis.Format = format == tffRtf ? sfRtf : sfAnsi;
     }
-    datei.close();
-    // No protocol file: any text or RTF file is read as text.
-    quint8 format = tffUnreadable;
-    try {
-        LoadTextFileEx(dateiName, format, ergebnis.Text);
-    } catch (const BrevantolinFehler&) {
+    if (ZeileZuLang(ergebnis.Text))
         Fehler(LadeFehler, dateiName);
-    }
-    ergebnis.Format = format == tffRtf ? sfRtf : sfAnsi;
     return ergebnis;
 }
 

@@ -45,13 +45,19 @@ QByteArray ProDateiKodieren(const QString& text);
 // The text of a scrambled body, each byte one Windows-1252 character.
 QString ProDateiKoerperDekodieren(const QByteArray& koerper);
 
+// The longest line a protocol file may have. The program's protocols have lines of a few hundred
+// characters at most; laying out one line of millions would hold the window for minutes and take
+// gigabytes.
+constexpr qsizetype MaxProtokollZeilenLaenge = 65536;
+
 struct GeleseneDatei {
     QString Text;
     int Format = sfProtokoll; // the save format the file suggests: 1, 2 (RTF) or 3 (any text)
 };
 // Reads a protocol file, or any other file as text (an RTF file as its plain text), after
 // lifting its write protection. Throws
-// DateiFehler with the load message when the file cannot be read; nothing half-read is returned.
+// DateiFehler with the load message when the file cannot be read or has a line longer than
+// MaxProtokollZeilenLaenge; nothing half-read is returned.
 GeleseneDatei ProtokollDateiLesen(const QString& dateiName);
 
 // Writes the text as a protocol file or one of the exports (any format beyond 3 is Unicode

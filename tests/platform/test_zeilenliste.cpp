@@ -54,29 +54,43 @@ class TestZeilenListe : public QObject {
 private slots:
     void portionText_data()
     {
+        QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<qsizetype>("von");
         QTest::addColumn<qsizetype>("bis");
+        QTest::addColumn<QList<qsizetype>>("gruppe"); // before and after: lines, characters
         QTest::addColumn<QString>("erwartet");
-        const QChar ls(QChar::LineSeparator);
-        QTest::newRow("leer") << qsizetype(0) << qsizetype(0) << QString();
-        QTest::newRow("eine Zeile") << qsizetype(0) << qsizetype(1) << QStringLiteral("z0");
-        QTest::newRow("in der Gruppe Zeilentrenner")
-            << qsizetype(0) << qsizetype(3) << QStringLiteral("z0%1z1%1z2").arg(ls);
-        QTest::newRow("neue Gruppe neuer Absatz")
-            << G - 1 << G + 2 << QStringLiteral("%1z%2\nz%3%1z%4").arg(ls).arg(G - 1).arg(G).arg(G + 1);
-        QTest::newRow("spaetere Portion beginnt mit Absatz")
-            << P << P + 2 << QStringLiteral("\nz%1%2z%3").arg(P).arg(ls).arg(P + 1);
+        const QString ls(QChar::LineSeparator);
+        QStringList kurz;
+        for (qsizetype i = 0; i < G + 2; ++i)
+            kurz << QStringLiteral("z%1").arg(i);
+        const QString lang(TZeilenListe::GruppenZeichen - 2, QLatin1Char('x'));
+        QTest::newRow("leer") << QStringList() << qsizetype(0) << qsizetype(0) << QList<qsizetype>{0, 0, 0, 0}
+                              << QString();
+        QTest::newRow("Zeilentrenner in der Gruppe")
+            << kurz << qsizetype(0) << qsizetype(3) << QList<qsizetype>{0, 0, 3, 6}
+            << QStringList{"z0", "z1", "z2"}.join(ls);
+        QTest::newRow("Portion setzt die Gruppe fort")
+            << kurz << qsizetype(3) << qsizetype(5) << QList<qsizetype>{3, 6, 5, 10} << ls + "z3" + ls + "z4";
+        QTest::newRow("nach voller Gruppe neuer Absatz")
+            << kurz << qsizetype(G) << qsizetype(G + 2) << QList<qsizetype>{G, 999, 2, 6}
+            << QStringLiteral("\nz%1%2z%3").arg(G).arg(ls).arg(G + 1);
+        QTest::newRow("lange Zeile in eigener Gruppe")
+            << QStringList{"abc", lang + "yz", "a"} << qsizetype(0) << qsizetype(3) << QList<qsizetype>{0, 0, 1, 1}
+            << "abc\n" + lang + "yz\na";
+        QTest::newRow("bis an die Zeichengrenze")
+            << QStringList{"ab", lang} << qsizetype(0) << qsizetype(2)
+            << QList<qsizetype>{0, 0, 2, TZeilenListe::GruppenZeichen} << "ab" + ls + lang;
     }
     void portionText()
     {
+        QFETCH(QStringList, zeilen);
         QFETCH(qsizetype, von);
         QFETCH(qsizetype, bis);
-        QStringList zeilen;
-        for (qsizetype i = 0; i < P + 3; ++i)
-            zeilen << QStringLiteral("z%1").arg(i);
-        const QString text = TZeilenListe::PortionText(zeilen, von, bis);
-        QFETCH(QString, erwartet);
-        QCOMPARE(text, erwartet);
+        QFETCH(QList<qsizetype>, gruppe);
+        TZeilenListe::Gruppe g{gruppe.at(0), gruppe.at(1)};
+        QTEST(TZeilenListe::PortionText(zeilen, von, bis, g), "erwartet");
+        QCOMPARE(g.Zeilen, gruppe.at(2));
+        QCOMPARE(g.Zeichen, gruppe.at(3));
     }
 
     // Text, positions and line counts are those of one block per line, also after the layout

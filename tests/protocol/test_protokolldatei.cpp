@@ -2,6 +2,7 @@
 #include "DateiGroessenGrenze.h"
 #include "platform/DateiFehler.h"
 #include "platform/rtf/Rtf.h"
+#include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollDatei.h"
 #include "shared/TextDateien.h"
 #include "shared/Verschluesseln.h"
@@ -318,6 +319,41 @@ private slots:
             }
         }
         QFile::remove(pipe);
+    }
+
+    void zuLangeZeile_data()
+    {
+        QTest::addColumn<int>("zeile"); // 0 title, 2 general information, 4 key line
+        QTest::addColumn<qsizetype>("laenge");
+        QTest::addColumn<bool>("geladen");
+        for (int zeile : {0, 2, 4}) {
+            QTest::addRow("Zeile %d an der Grenze", zeile) << zeile << MaxProtokollZeilenLaenge << true;
+            QTest::addRow("Zeile %d darueber", zeile) << zeile << MaxProtokollZeilenLaenge + 1 << false;
+        }
+    }
+    void zuLangeZeile()
+    {
+        // A line too long to show refuses the file, a protocol file as a text file; the length
+        // counts the characters between line breaks of any kind.
+        QFETCH(int, zeile);
+        QFETCH(qsizetype, laenge);
+        QFETCH(bool, geladen);
+        QStringList zeilen{QStringLiteral("Titel"), Trennlinie(), QStringLiteral("Info"), Trennlinie(),
+                           QStringLiteral("\"a-b\" 5")};
+        zeilen[zeile] = zeile == 4 ? QString(laenge - 2, QLatin1Char('x')) + QStringLiteral(" 7")
+                                   : QString(laenge, QLatin1Char('x'));
+        const QString text = zeilen.join(QStringLiteral("\r\n")) + QLatin1Char('\n');
+        for (const QByteArray& bytes : {ProDateiKodieren(text), text.toUtf8()}) {
+            const QString name = Pfad(QStringLiteral("lang"));
+            Schreiben(name, bytes);
+            try {
+                QCOMPARE(Zeilen(ProtokollDateiLesen(name).Text).at(zeile).size(), laenge);
+                QVERIFY(geladen);
+            } catch (const DateiFehler& e) {
+                QVERIFY(!geladen);
+                QCOMPARE(e.Text(), QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(name));
+            }
+        }
     }
 
     void zuGrosseDatei()
