@@ -54,32 +54,6 @@ template <typename T, typename Kleiner> void ProbenSortieren(QList<T>& liste, Kl
     liste = std::move(geordnet);
 }
 
-QList<QCollatorSortKey> Schluessel(const QStringList& zeilen, const QCollator& collator)
-{
-    QList<QCollatorSortKey> schluessel;
-    schluessel.reserve(zeilen.size());
-    for (const QString& z : zeilen)
-        schluessel << collator.sortKey(z);
-    return schluessel;
-}
-
-// The rank of every text in collation order; texts that compare equal share their rank.
-QList<qsizetype> Raenge(const QStringList& texte, const QCollator& collator)
-{
-    const QList<QCollatorSortKey> schluessel = Schluessel(texte, collator);
-    QList<qsizetype> folge(texte.size());
-    std::iota(folge.begin(), folge.end(), 0);
-    ProbenSortieren(folge, [&](qsizetype a, qsizetype b) { return schluessel.at(a).compare(schluessel.at(b)) < 0; });
-    QList<qsizetype> raenge(texte.size());
-    qsizetype rang = 0;
-    for (qsizetype i = 0; i < folge.size(); ++i) {
-        if (i > 0 && schluessel.at(folge.at(i - 1)).compare(schluessel.at(folge.at(i))) != 0)
-            ++rang;
-        raenge[folge.at(i)] = rang;
-    }
-    return raenge;
-}
-
 // The distinct parts of the lines, numbered in the order they first occur, and the number of
 // every line's part. Key logs repeat the same lines again and again, so that the distinct parts
 // are few and each is compared once. The parts are views into the lines, which outlive them.
@@ -108,18 +82,24 @@ template <typename Teil> Nummerierung Nummerieren(const QStringList& zeilen, Tei
 // The collation rank of every distinct text; texts that compare equal share their rank.
 QList<quint32> TextRaenge(const QList<QStringView>& texte, const QCollator& collator)
 {
-    QStringList ohneKopie;
-    ohneKopie.reserve(texte.size());
+    QList<QCollatorSortKey> schluessel;
+    schluessel.reserve(texte.size());
     for (const QStringView t : texte)
-        ohneKopie << QString::fromRawData(t.data(), t.size());
-    QList<quint32> raenge;
-    raenge.reserve(texte.size());
-    for (const qsizetype r : Raenge(ohneKopie, collator))
-        raenge << quint32(r);
+        schluessel << collator.sortKey(QString::fromRawData(t.data(), t.size()));
+    QList<quint32> folge(texte.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    ProbenSortieren(folge, [&](quint32 a, quint32 b) { return schluessel.at(a).compare(schluessel.at(b)) < 0; });
+    QList<quint32> raenge(texte.size());
+    quint32 rang = 0;
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        if (i > 0 && schluessel.at(folge.at(i - 1)).compare(schluessel.at(folge.at(i))) != 0)
+            ++rang;
+        raenge[folge.at(i)] = rang;
+    }
     return raenge;
 }
 
-// The rank of every distinct time slot by its time; zeitfelder of equal time share their rank.
+// The rank of every distinct time slot by its time; slots of equal time share their rank.
 QList<quint32> ZeitRaenge(const QList<QStringView>& zeitfelder)
 {
     QList<qint64> zeiten;

@@ -37,7 +37,9 @@ inline bool IstBloeckeAnsicht(TSortieren s) { return s >= sortBlAlAuf; }
 QCollator ProtokollCollator();
 
 // The lines of a view. An empty key list gives an empty view whatever the view. Time views
-// sort by the time slot first (its blanks before its digits), equal times by the rest.
+// sort by the time slot first (its blanks before its digits), equal times by the rest. Lines
+// that compare equal keep the order of the list; a descending view is the ascending one turned
+// round.
 QStringList AnsichtBilden(const ProtokollListen& listen, TSortieren sortieren, const QCollator& collator);
 
 // The next view of the text-label cycle and of the milliseconds-label cycle.
