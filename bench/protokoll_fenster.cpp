@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     // The two sizes take turns, so a busy machine slows both alike; the best pass counts.
     qint64 k = -1;
     qint64 g = -1;
-    for (int runde = 0; runde < 3; ++runde) {
+    for (int runde = 0; runde < 5; ++runde) {
         const qint64 kr = Oeffnen(kleineDatei);
         const qint64 gr = Oeffnen(grosseDatei);
         k = k < 0 ? kr : std::min(k, kr);

@@ -1,5 +1,6 @@
 #include "platform/ZeilenListe.h"
 
+#include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -56,6 +57,17 @@ TZeilenListe::TZeilenListe(QPlainTextEdit* editor) : QObject(editor), FEditor(ed
     FTimer->setSingleShot(true);
     FTimer->setInterval(0);
     connect(FTimer, &QTimer::timeout, this, &TZeilenListe::PortionFuellen);
+    editor->installEventFilter(this);
+}
+
+bool TZeilenListe::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_End && (taste->modifiers() & Qt::ControlModifier))
+            Vervollstaendigen();
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 QString TZeilenListe::PortionText(const QStringList& zeilen, qsizetype von, qsizetype bis, Gruppe& gruppe)

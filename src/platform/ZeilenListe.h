@@ -44,6 +44,10 @@ public:
 signals:
     void Gefuellt();
 
+protected:
+    // Ctrl+End (with or without Shift) fills the rest first, so that it goes to the real end.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void PortionFuellen();
 

@@ -176,6 +176,12 @@ private slots:
         e.Fuellung->Vervollstaendigen();
         QVERIFY(e.Fuellung->Vollstaendig());
         QCOMPARE(e.Zeilen(), zeilen.size());
+
+        // Ctrl+End while it fills goes to the real end.
+        e.Fuellung->Setzen(zeilen);
+        QTest::keyClick(&e.Feld, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(e.Fuellung->Vollstaendig());
+        QCOMPARE(e.Feld.textCursor().position(), e.Feld.document()->characterCount() - 1);
         e.Fuellung->Setzen({});
         QVERIFY(e.Fuellung->Vollstaendig());
         QVERIFY(e.Feld.document()->isEmpty());
