@@ -23,6 +23,16 @@ public:
         });
     }
 
+    // Makes a change of the document, which returns the first block it changed, and counts the
+    // lines from there on, once: not also on the updates the change signals on its way.
+    template <typename Aenderung> void Aendern(Aenderung aenderung)
+    {
+        FZaehlt = true;
+        const QTextBlock ab = aenderung();
+        FZaehlt = false;
+        Zaehlen(ab);
+    }
+
     // Counts the lines of the block and all that follow it.
     void Zaehlen(QTextBlock block)
     {
@@ -107,17 +117,18 @@ void TZeilenListe::PortionFuellen()
     const qsizetype bis = std::min(FGefuellt + PortionZeilen, FZeilen.size());
     const QString text = PortionText(FZeilen, FGefuellt, bis, FGruppe);
     QTextDocument* dokument = FEditor->document();
-    QTextBlock ab = dokument->firstBlock();
-    if (FGefuellt == 0) {
-        FEditor->setPlainText(text);
-    } else {
+    Layout(FEditor)->Aendern([&] {
+        if (FGefuellt == 0) {
+            FEditor->setPlainText(text);
+            return dokument->firstBlock();
+        }
         // Appended behind the caret's back: a caret at the end moves along, any other stays.
-        ab = dokument->lastBlock();
+        const QTextBlock bisherLetzter = dokument->lastBlock();
         QTextCursor c(dokument);
         c.movePosition(QTextCursor::End);
         c.insertText(text);
-    }
-    Layout(FEditor)->Zaehlen(ab);
+        return bisherLetzter;
+    });
     FGefuellt = bis;
     if (FGefuellt < FZeilen.size()) {
         FTimer->start();
