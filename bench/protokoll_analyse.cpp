@@ -3,6 +3,7 @@
 // views. Each size may cost at most 13 times the ten times smaller one (1,000,000 against
 // 100,000 at most 12 times): no step may grow faster than n log n.
 #include "Bestzeit.h"
+#include "BenchLog.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollAnsichten.h"
 #include "protocol/ProtokollDatei.h"
@@ -15,28 +16,6 @@
 using namespace Protokoll;
 
 namespace {
-// A log as the writing window hands it over: words of a German text, blanks, now and then
-// Enter, a typing error with Backspace, intervals between 40 and 1400 ms.
-QStringList Log(int zeilen)
-{
-    const QString text = QStringLiteral("Die schnelle Prüfung der Tastatur zeigt, wie gleichmäßig geschrieben wird. ");
-    quint32 zufall = 12345;
-    QStringList log;
-    log.reserve(zeilen);
-    QChar vorher = text.at(0);
-    for (int i = 1; i <= zeilen; ++i) {
-        zufall = zufall * 1103515245u + 12345u;
-        QChar taste = text.at(i % text.size());
-        if (zufall % 97 == 0)
-            taste = QChar(8);
-        else if (zufall % 61 == 0)
-            taste = QChar(13);
-        const int ms = 40 + int((zufall >> 8) % 1360);
-        log << QStringLiteral("\"%1-%2\" %3").arg(QString(vorher), QString(taste), QString::number(ms));
-        vorher = taste;
-    }
-    return log;
-}
 
 struct Zeiten {
     double Zerlegen = 0;
@@ -51,7 +30,7 @@ qsizetype Verbrauch = 0; // keeps the results alive
 // disturbs it little).
 Zeiten Messen(int zeilen, const QCollator& collator)
 {
-    const QStringList log = Log(zeilen);
+    const QStringList log = BenchLog(zeilen);
     ProtokollListen vorlage;
     vorlage.Tasten = log;
     SteuerzeichenInTextUmwandeln(vorlage, true, 10);

@@ -1,6 +1,7 @@
 // Opening a 1,000,000-line protocol file in the real protocol window (offscreen) may cost at
 // most 12 times opening a 100,000-line one: reading, analysis, the view, showing the window
 // and going to the end of the list, once the list has filled.
+#include "BenchLog.h"
 #include "Fakes.h"
 #include "platform/ZeilenListe.h"
 #include "protocol/Protokoll.h"
@@ -17,23 +18,16 @@
 using namespace Protokoll;
 
 namespace {
-// A protocol file with the given number of key lines, intervals between 40 and 1400 ms.
+// A protocol file with the given number of key lines, saved as the program saves one: the log
+// with its control keys named and aligned.
 QString ProtokollDatei(const QTemporaryDir& ordner, int zeilen)
 {
-    const QString text = QStringLiteral("Die schnelle Prüfung der Tastatur zeigt, wie gleichmäßig geschrieben wird. ");
-    quint32 zufall = 12345;
-    QStringList log;
-    log.reserve(zeilen);
-    QChar vorher = text.at(0);
-    for (int i = 1; i <= zeilen; ++i) {
-        zufall = zufall * 1103515245u + 12345u;
-        const QChar taste = text.at(i % text.size());
-        log << QStringLiteral("\"%1-%2\"  %3")
-                   .arg(QString(vorher), QString(taste), QString::number(40 + int((zufall >> 8) % 1360)));
-        vorher = taste;
-    }
+    ProtokollListen listen;
+    listen.Tasten = BenchLog(zeilen);
+    SteuerzeichenInTextUmwandeln(listen, true, 10);
     const QString name = ordner.filePath(QStringLiteral("p%1.PRO").arg(zeilen));
-    ProtokollDateiSchreiben(name, ProtokollTextBilden(QStringLiteral("Titel"), QStringLiteral("Datum: heute"), log),
+    ProtokollDateiSchreiben(name,
+                            ProtokollTextBilden(QStringLiteral("Titel"), QStringLiteral("Datum: heute"), listen.Tasten),
                             sfProtokoll, nullptr);
     return name;
 }
