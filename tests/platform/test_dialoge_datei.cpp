@@ -200,11 +200,11 @@ private slots:
             const std::unique_ptr<QFileDialog> d = Plattform::DateiDialog(nullptr, o, speichern);
             QAbstractFileIconProvider* symbole = d->iconProvider();
             QVERIFY(symbole);
-            QVERIFY(symbole->options() & QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
             QCOMPARE(symbole->type(QFileInfo(bild)),
                      typen.mimeTypeForFile(bild, QMimeDatabase::MatchExtension).comment());
             QCOMPARE(symbole->type(QFileInfo(ordner.filePath(QStringLiteral("brief.txt")))),
                      typen.mimeTypeForName(QStringLiteral("text/plain")).comment());
+            QVERIFY(symbole->options() & QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
             // The list of the folder with the pipe is read and the dialog closes.
             QSignalSpy geladen(d->findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded);
             d->show();
