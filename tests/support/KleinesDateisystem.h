@@ -1,8 +1,8 @@
 #pragma once
 // A small, nearly full file system for the test process: a tmpfs of a few pages mounted on a
 // folder of its own, in a mount namespace of the test process (nobody else sees it, and it
-// goes with the process). Fuellen() takes all free space, so the next new block fails with
-// ENOSPC, as on a full disk. Needs root rights and mount namespaces; Gesetzt() is false
+// goes with the process). Fuellen() takes the free space but a rest, so a longer write
+// fails half-way with ENOSPC, as on a full disk. Needs root rights and mount namespaces; Gesetzt() is false
 // where there are none, and the test is then skipped.
 #include <QByteArray>
 #include <QDir>
@@ -34,15 +34,16 @@ public:
 
     bool Gesetzt() const { return FGesetzt; }
     QString Pfad(const QString& name) const { return FOrdner.filePath(name); }
-    // Fills the rest of the file system with one file; true when it is full afterwards.
-    bool Fuellen()
+    // Fills the file system with one file up to the given free bytes (whole pages of 4 KiB);
+    // true when that worked.
+    bool Fuellen(qint64 frei = 0)
     {
         QFile f(Pfad(QStringLiteral(".fuellung")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         const QByteArray block(4096, 'f');
         while (f.write(block) == block.size()) { }
-        return f.error() != QFileDevice::NoError;
+        return f.error() != QFileDevice::NoError && f.size() >= frei && f.resize(f.size() - frei);
     }
 
 private:

@@ -419,14 +419,15 @@ private slots:
         QVERIFY(EinstellungenSchreiben(datei, alt));
         const QByteArray vorher = DateiInhalt(datei);
         TEinstellungen neu = AndereEinstellungen();
-        neu.FilePath = QString(3000, QLatin1Char('o'));
+        neu.FilePath = QString(6000, QLatin1Char('o'));
         QString fehler;
         bool geschrieben = true;
         if (vollesDateisystem) {
-            QVERIFY(platte->Fuellen());
+            QVERIFY(platte->Fuellen(4096)); // room for a part of the new file
             geschrieben = EinstellungenSchreiben(datei, neu, &fehler);
         } else {
-            DateiGroessenGrenze grenze(64);
+            // Above the old file's size, below the new one's: the write is cut at the limit.
+            DateiGroessenGrenze grenze(2048);
             if (!grenze.Gesetzt())
                 QSKIP("no file-size limit can be set here");
             geschrieben = EinstellungenSchreiben(datei, neu, &fehler);

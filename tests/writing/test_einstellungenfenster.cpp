@@ -222,12 +222,13 @@ private slots:
         // still begins.
         TEinstellungen alt = AndereEinstellungen();
         alt.Zeitintervall = 0;
+        alt.FilePath = QLatin1Char('/') + QString(3000, QLatin1Char('o')) + QLatin1Char('/'); // beyond the limit
         QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), alt));
         const QByteArray vorher = DateiInhalt(EinstellungenDateiPfad());
         t.Starten();
         t.Aktion("MenuEinstellungenPasswortsicherung")->setChecked(false); // a change to save
         {
-            DateiGroessenGrenze grenze(64);
+            DateiGroessenGrenze grenze(2048);
             if (!grenze.Gesetzt())
                 QSKIP("no file-size limit can be set here");
             t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
