@@ -9,14 +9,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
-namespace {
-
-// One line of the content: its text without the line end, and where the next line begins.
-struct Zeile {
-    qsizetype Anfang = 0;
-    qsizetype Ende = 0;     // behind the text, before "\r\n" or "\n"
-    qsizetype Naechste = 0; // behind the "\n" (the content's end for a last line without one)
-};
+namespace Einstellungsdatei {
 
 QList<Zeile> Zeilen(const QByteArray& inhalt)
 {
@@ -58,6 +51,12 @@ std::optional<QByteArrayView> SchluesselName(QByteArrayView text)
         return std::nullopt;
     return text.first(gleich).trimmed();
 }
+
+} // namespace Einstellungsdatei
+
+namespace {
+
+using namespace Einstellungsdatei;
 
 bool Gleich(QByteArrayView a, QByteArrayView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -107,7 +106,10 @@ QByteArray ZeilenEnde(const QByteArray& inhalt)
     throw DateiFehler(text, dateiName);
 }
 
-// The whole file, bounded in size; an empty content when it does not exist and fehltErlaubt.
+} // namespace
+
+namespace Einstellungsdatei {
+
 QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
 {
     const QFileInfo info(dateiName);
@@ -124,10 +126,6 @@ QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
         Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, DateiFehlerGrund(dateiName, errno));
     return inhalt;
 }
-
-} // namespace
-
-namespace Einstellungsdatei {
 
 EinstellungsWerte WerteVon(const TAuswertungsGrenzen& grenzen)
 {

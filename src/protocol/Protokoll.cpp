@@ -225,7 +225,8 @@ void TProtokollForm::SetTempFileName(const QString& name)
 
 void TProtokollForm::SetBlockMaxEingabeNum(int wert)
 {
-    FBlockMaxEingabeNum = std::max(wert, 1);
+    // From 1 to what the input box can give; the settings file may hold anything.
+    FBlockMaxEingabeNum = std::clamp(wert, 1, Formatieren::DreiStellenHoechstwert);
     FUi->MenuSortEinstBlock->setText(
         Formatieren::BeschriftungMitWert(FUi->MenuSortEinstBlock->text(), QString::number(FBlockMaxEingabeNum)));
 }

@@ -57,6 +57,8 @@ QString ZeichenweiseGross(const QString& s);
 // Reads the first three characters of an input box's answer as a whole number; anything
 // unreadable gives 0.
 int DreiStellenLesen(const QString& eingabe);
+// The largest number DreiStellenLesen gives: the limits set through an input box go no higher.
+constexpr int DreiStellenHoechstwert = 999;
 
 // A menu caption that shows a value: the old caption up to the first character of its last
 // word (a word being a run of characters other than the blank), then the value, then "...".

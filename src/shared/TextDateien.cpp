@@ -228,12 +228,31 @@ void LoadTextFile(const QString& fileName, QString& text)
     LoadTextFileEx(fileName, format, text);
 }
 
-void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten)
+void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer)
 {
     const char* const muster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+    // A file the user made read-only is not replaced, although its folder would allow it. The
+    // superuser may write every file, so for him the missing write permissions count.
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st { };
+    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+            Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            Fehler(muster, fileName, DateiFehlerGrund(fileName, EACCES));
+    }
+    // QSaveFile follows a symbolic link and replaces its target. Where the folder cannot take
+    // the temporary file, the file is overwritten in place instead: otherwise a file the user
+    // may write could not be saved at all.
     QSaveFile f(fileName);
+    f.setDirectWriteFallback(true);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
         Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+    // Only where the file is ours can its permissions be set; a file written in place keeps
+    // those its owner gave it.
+    if (nurFuerBesitzer)
+        (void)::fchmod(f.handle(), S_IRUSR | S_IWUSR);
     // QSaveFile::commit() alone is not enough: a write that fails only when the buffer is
     // flushed (full disk, size limit) leaves the error unnoticed and the cut file renamed over
     // the old one. So each write and an explicit flush are checked; on any error the

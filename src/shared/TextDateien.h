@@ -48,7 +48,12 @@ void LoadTextFile(const QString& fileName, QString& text);
 // through. On any error the old file stays as it was and DateiFehler is thrown with the save
 // message ("Die Datei ... kann nicht gespeichert werden.") and the reason. Every save of the
 // program goes through here.
-void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten);
+// A symbolic link is followed and its target written. A file the user made read-only (no
+// write permission at all, for the superuser too) is not replaced: the save fails. Where the
+// folder cannot take the temporary file, the file is overwritten in place, every write and
+// the flush still checked (an error then may leave it cut). nurFuerBesitzer: the saved file
+// is readable and writable by its owner only.
+void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer = false);
 
 // Saves the text in the given form (0 counts as ANSI): lines end in CR LF, the last one
 // included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and

@@ -1,14 +1,19 @@
 #include "writing/EinstellungenSpeicher.h"
 
+#include "correction/Einstellungsdatei.h"
+#include "platform/DateiFehler.h"
 #include "shared/Formatieren.h"
+#include "shared/TextDateien.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QStringDecoder>
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 #include <variant>
 
 namespace {
@@ -22,8 +27,7 @@ struct Eintrag {
     Feld Ziel;
 };
 
-// In the order in which the values are read: the font before the colour index, whose setting
-// applies colour and font together.
+// In the order in which the values are written.
 const Eintrag Eintraege[] = {
     {"Pw", &TEinstellungen::PasswortHash},
     {"FilePath", &TEinstellungen::FilePath},
@@ -39,37 +43,185 @@ const Eintrag Eintraege[] = {
     {"F2Zeichenabzug", &TEinstellungen::F2Zeichenabzug},
     {"F3Zeichenabzug", &TEinstellungen::F3Zeichenabzug},
     {"FpOber", &TEinstellungen::FpOber},
+    {"HintColor", &TEinstellungen::HintColor},
     {"FontName", &TEinstellungen::FontName},
     {"FontSize", &TEinstellungen::FontSize},
     {"FontColor", &TEinstellungen::FontColor},
     {"FontCharSet", &TEinstellungen::FontCharSet},
     {"FontStyle", &TEinstellungen::FontStyle},
-    {"HintColor", &TEinstellungen::HintColor},
 };
+
+// --- values in the file's notation, which is the one Qt's INI settings used before, so that
+// the files written then read the same ---
+
+int HexZiffer(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A stored text: blanks around it dropped unless quoted, quotes removed, backslash escapes
+// decoded ("\n", "\x1f", "\101"), an unquoted ";" starting a comment. nullopt for what is no
+// single text: a list (an unquoted ","), or a typed value such as "@ByteArray(...)".
+std::optional<QString> TextWert(QByteArrayView roh)
+{
+    QString text;
+    qsizetype i = 0;
+    qsizetype schuetzen = 0; // blanks up to here came from quotes or escapes and stay
+    bool inAnfuehrung = false;
+    bool angefuehrt = false;
+    const auto blanksUeberspringen = [&] {
+        while (i < roh.size() && (roh[i] == ' ' || roh[i] == '\t'))
+            ++i;
+        schuetzen = text.size();
+    };
+    blanksUeberspringen();
+    while (i < roh.size()) {
+        const char c = roh[i];
+        if (c == '\\') {
+            if (++i >= roh.size())
+                break;
+            const char e = roh[i++];
+            static const char Kurz[] = "a\ab\bf\fn\nr\rt\tv\v\"\"?\?''\\\\";
+            const char* kurz = nullptr;
+            for (const char* k = Kurz; *k; k += 2)
+                if (*k == e)
+                    kurz = k;
+            if (kurz) {
+                text += QLatin1Char(kurz[1]);
+            } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                const int basis = e == 'x' ? 16 : 8;
+                char16_t wert = e == 'x' ? 0 : char16_t(e - '0');
+                int ziffer = 0;
+                int ziffern = e == 'x' ? 0 : 1;
+                while (i < roh.size() && (ziffer = HexZiffer(roh[i])) >= 0 && ziffer < basis) {
+                    wert = char16_t(wert * basis + ziffer);
+                    ++ziffern;
+                    ++i;
+                }
+                if (ziffern > 0) // a "\x" without digits stands for nothing
+                    text += QChar(wert);
+            }
+            schuetzen = text.size();
+        } else if (c == '"') {
+            ++i;
+            angefuehrt = true;
+            inAnfuehrung = !inAnfuehrung;
+            if (!inAnfuehrung)
+                blanksUeberspringen();
+        } else if (!inAnfuehrung && c == ',') {
+            return std::nullopt;
+        } else if (!inAnfuehrung && c == ';') {
+            break;
+        } else {
+            qsizetype j = i + 1;
+            while (j < roh.size() && roh[j] != '\\' && roh[j] != '"' && roh[j] != ',' && roh[j] != ';')
+                ++j;
+            text += QString::fromUtf8(roh.sliced(i, j - i));
+            i = j;
+        }
+    }
+    if (!angefuehrt)
+        while (text.size() > schuetzen && (text.back() == u' ' || text.back() == u'\t'))
+            text.chop(1);
+    if (text.startsWith(u'@')) {
+        if (text.startsWith(u"@@"))
+            return text.mid(1);
+        if (text.startsWith(u"@String(") && text.endsWith(u')'))
+            return text.mid(8).chopped(1);
+        for (const char16_t* typ :
+             {u"@Invalid(", u"@ByteArray(", u"@Variant(", u"@DateTime(", u"@Rect(", u"@Size(", u"@Point("})
+            if (text.startsWith(QStringView(typ)) && text.endsWith(u')'))
+                return std::nullopt;
+    }
+    return text;
+}
+
+bool IstHexZiffer(char16_t c) { return c < 0x80 && HexZiffer(char(c)) >= 0; }
+
+// A character that must not stand as it is: one that could end the line for this reader or
+// for an editor (control characters, the Unicode line and paragraph separators), and half of
+// a surrogate pair, which UTF-8 cannot hold.
+bool MussMaskiert(const QString& s, qsizetype i)
+{
+    const char16_t c = s.at(i).unicode();
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+        return true;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 >= s.size() || !s.at(i + 1).isLowSurrogate();
+    return QChar::isLowSurrogate(c) && (i == 0 || !s.at(i - 1).isHighSurrogate());
+}
+
+// A text as TextWert reads it back, character for character, always on one line.
+QByteArray TextFuerDatei(const QString& wert)
+{
+    const QString s = wert.startsWith(u'@') ? QLatin1Char('@') + wert : wert;
+    QByteArray aus;
+    bool anfuehren = false;
+    bool hexFolgt = false; // after "\x..", a hex digit would be read as part of the escape
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (hexFolgt && IstHexZiffer(c)) {
+            aus += "\\x" + QByteArray::number(c, 16);
+            continue;
+        }
+        hexFolgt = false;
+        switch (c) {
+        case u'\t': aus += "\\t"; break;
+        case u'\n': aus += "\\n"; break;
+        case u'\r': aus += "\\r"; break;
+        case u'"': aus += "\\\""; break;
+        case u'\\': aus += "\\\\"; break;
+        case u';':
+        case u',':
+        case u'=':
+            anfuehren = true;
+            aus += char(c);
+            break;
+        default:
+            if (MussMaskiert(s, i)) {
+                aus += "\\x" + QByteArray::number(c, 16);
+                hexFolgt = true;
+            } else if (QChar::isHighSurrogate(c)) {
+                aus += s.sliced(i, 2).toUtf8();
+                ++i;
+            } else {
+                aus += QStringView(s).sliced(i, 1).toUtf8();
+            }
+        }
+    }
+    if (anfuehren || aus.startsWith(' ') || aus.endsWith(' '))
+        return '"' + aus + '"';
+    return aus;
+}
 
 // A stored number: any whole number that fits 32 bits, signed or not (a colour such as
 // FF000008 is written unsigned). Anything else is of the wrong type.
-std::optional<quint32> ZahlLesen(const QVariant& v)
+std::optional<quint32> ZahlLesen(const QString& text)
 {
-    if (v.typeId() != QMetaType::QString)
-        return std::nullopt;
     bool ok = false;
-    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok || n < qint64(INT32_MIN) || n > qint64(UINT32_MAX))
         return std::nullopt;
     return quint32(n);
 }
 
 // Reads one value into its field; false when the stored value has the wrong type.
-bool WertLesen(const QVariant& v, TEinstellungen& e, const Feld& ziel)
+bool WertLesen(QByteArrayView roh, TEinstellungen& e, const Feld& ziel)
 {
-    if (auto text = std::get_if<QString TEinstellungen::*>(&ziel)) {
-        if (v.typeId() != QMetaType::QString)
-            return false;
-        e.*(*text) = v.toString();
+    const std::optional<QString> text = TextWert(roh);
+    if (!text)
+        return false;
+    if (auto textFeld = std::get_if<QString TEinstellungen::*>(&ziel)) {
+        e.*(*textFeld) = *text;
         return true;
     }
-    const std::optional<quint32> n = ZahlLesen(v);
+    const std::optional<quint32> n = ZahlLesen(*text);
     if (!n)
         return false;
     if (auto schalter = std::get_if<bool TEinstellungen::*>(&ziel))
@@ -81,19 +233,81 @@ bool WertLesen(const QVariant& v, TEinstellungen& e, const Feld& ziel)
     return true;
 }
 
-QVariant WertFuerDatei(const TEinstellungen& e, const Feld& ziel)
+QByteArray WertFuerDatei(const TEinstellungen& e, const Feld& ziel)
 {
     return std::visit(
-        [&](auto feld) -> QVariant {
+        [&](auto feld) -> QByteArray {
             const auto& wert = e.*feld;
             if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, QString>)
-                return wert;
+                return TextFuerDatei(wert);
             else if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, bool>)
-                return QString::number(wert ? 1 : 0);
+                return wert ? "1" : "0";
             else
-                return QString::number(wert);
+                return QByteArray::number(wert);
         },
         ziel);
+}
+
+// --- the file as a whole ---
+
+struct DateiWerte {
+    QHash<QByteArray, QByteArrayView> Werte; // raw value behind "=" by key, section General only
+    bool Ganz = true;                        // every line understood
+};
+
+bool HatSteuerzeichen(QByteArrayView zeile)
+{
+    for (char c : zeile)
+        if ((uchar(c) < 0x20 && c != '\t') || c == 0x7F)
+            return true;
+    return false;
+}
+
+// The lines of the content: keys before any section and in [General] (in any case) count; of
+// a key given twice the last one, as before.
+DateiWerte Zerlegen(const QByteArray& inhalt)
+{
+    namespace E = Einstellungsdatei;
+    DateiWerte d;
+    QStringDecoder utf8(QStringConverter::Utf8);
+    [[maybe_unused]] const QString dekodiert = utf8.decode(inhalt); // decodes only when taken
+    d.Ganz = !utf8.hasError();
+    bool allgemein = true;
+    for (const E::Zeile& z : E::Zeilen(inhalt)) {
+        const QByteArrayView text = E::Text(inhalt, z);
+        if (text.isEmpty() || text.startsWith(';') || text.startsWith('#'))
+            continue;
+        if (HatSteuerzeichen(text)) {
+            d.Ganz = false;
+            continue;
+        }
+        if (const auto abschnitt = E::AbschnittsName(text)) {
+            d.Ganz = d.Ganz && text.contains(']');
+            allgemein = abschnitt->compare("General", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const auto schluessel = E::SchluesselName(text);
+        if (!schluessel) {
+            d.Ganz = false;
+            continue;
+        }
+        if (allgemein)
+            d.Werte.insert(schluessel->toByteArray(), text.sliced(text.indexOf('=') + 1));
+    }
+    return d;
+}
+
+// The file's bytes; nullopt when it is there but cannot be read. The superuser reads every
+// file, but one without any read permission is kept from him too: its owner shut it.
+std::optional<QByteArray> Einlesen(const QString& dateiPfad, const struct stat& st)
+{
+    if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        return std::nullopt;
+    try {
+        return Einstellungsdatei::Einlesen(dateiPfad, false);
+    } catch (const DateiFehler&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -112,48 +326,51 @@ QString FalscherDatentypMeldung(const QString& wertName)
 EinstellungenGelesen EinstellungenLesen(const QString& dateiPfad)
 {
     EinstellungenGelesen ergebnis;
-    if (!QFileInfo(dateiPfad).isFile())
+    struct stat st { };
+    if (::stat(QFile::encodeName(dateiPfad).constData(), &st) != 0) {
+        // No file yet (also behind a link, whose target the first save creates): the defaults.
+        // Any other failure leaves the file unknown.
+        ergebnis.Ueberschreibbar = errno == ENOENT || errno == ENOTDIR;
         return ergebnis;
-    const QSettings datei(dateiPfad, QSettings::IniFormat);
-    // A file that cannot be parsed counts as missing: the program still starts, and the next
-    // save writes a sound file again.
-    if (datei.status() != QSettings::NoError)
+    }
+    std::optional<QByteArray> inhalt = Einlesen(dateiPfad, st);
+    if (!inhalt) {
+        ergebnis.Ueberschreibbar = false;
         return ergebnis;
+    }
+    if (inhalt->startsWith("\xEF\xBB\xBF"))
+        inhalt->remove(0, 3);
+    const DateiWerte datei = Zerlegen(*inhalt);
+    ergebnis.Ueberschreibbar = datei.Ganz;
     for (const Eintrag& eintrag : Eintraege) {
-        const QString name = QString::fromLatin1(eintrag.Name);
-        if (!datei.contains(name))
+        const auto roh = datei.Werte.constFind(QByteArray(eintrag.Name));
+        if (roh == datei.Werte.cend())
             continue;
-        if (!WertLesen(datei.value(name), ergebnis.Werte, eintrag.Ziel))
-            ergebnis.Fehler << FalscherDatentypMeldung(name);
+        if (!WertLesen(*roh, ergebnis.Werte, eintrag.Ziel))
+            ergebnis.Fehler << FalscherDatentypMeldung(QString::fromLatin1(eintrag.Name));
     }
     if (ergebnis.Werte.FontName.isEmpty())
         ergebnis.Werte.FontName = TEinstellungen().FontName;
     return ergebnis;
 }
 
-bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte)
+QByteArray EinstellungenInhalt(const TEinstellungen& werte)
 {
-    const QFileInfo info(dateiPfad);
-    if (!QDir().mkpath(info.absolutePath()))
+    QByteArray inhalt = "[General]\n";
+    for (const Eintrag& eintrag : Eintraege)
+        inhalt += QByteArray(eintrag.Name) + '=' + WertFuerDatei(werte, eintrag.Ziel) + '\n';
+    return inhalt;
+}
+
+bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText)
+{
+    QDir().mkpath(QFileInfo(dateiPfad).absolutePath()); // a failure shows in the save below
+    try {
+        DateiSicherSchreiben(dateiPfad, EinstellungenInhalt(werte), true);
+    } catch (const DateiFehler& e) {
+        if (fehlerText)
+            *fehlerText = e.Text();
         return false;
-    // Written beside the file and then put in its place: a failed write leaves the old file
-    // whole, and a damaged old file (which Qt would refuse to write over) is simply replaced.
-    // The new file is created readable by its owner only, as it holds the password's hash.
-    QTemporaryFile neu(dateiPfad + QStringLiteral(".XXXXXX"));
-    if (!neu.open())
-        return false;
-    neu.close();
-    {
-        QSettings datei(neu.fileName(), QSettings::IniFormat);
-        for (const Eintrag& eintrag : Eintraege)
-            datei.setValue(QString::fromLatin1(eintrag.Name), WertFuerDatei(werte, eintrag.Ziel));
-        datei.sync();
-        if (datei.status() != QSettings::NoError)
-            return false;
     }
-    if (!QFile::setPermissions(neu.fileName(), QFile::ReadOwner | QFile::WriteOwner)
-        || std::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(dateiPfad).constData()) != 0)
-        return false;
-    neu.setAutoRemove(false);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The settings file: one INI file in the user's config folder, readable by a person, one
-// value per option under the names below. Only the writing window reads and writes it.
+// value per option under the names below in the section [General]. Only the writing window
+// reads and writes it.
 #include "writing/Einstellungen.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,15 +16,26 @@ struct EinstellungenGelesen {
     // One message per value of the wrong type ("Ungültiger Datentyp für '...'"); such a value
     // keeps its default and the others are still read.
     QStringList Fehler;
+    // False when the file is there but could not be read (no access, no regular file, larger
+    // than 1 MiB) or not understood as a whole (a broken section header, a line that is no
+    // value, bytes that are no UTF-8). Its content is then known only in part, and the window
+    // never writes over it during that session.
+    bool Ueberschreibbar = true;
 };
 
-// Every value of the file; a missing value, and everything when the file is missing,
-// unreadable or damaged, takes its default.
+// Every value of the file that can be read; the others, and all when the file is missing or
+// unreadable, take their defaults.
 EinstellungenGelesen EinstellungenLesen(const QString& dateiPfad);
 
-// Writes every value, the file readable and writable by its owner only. False when the file
-// could not be written.
-bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte);
+// The text of the file with every value, in the order of the table; every text value escaped
+// so that it reads back identically and stays on its own line.
+QByteArray EinstellungenInhalt(const TEinstellungen& werte);
+
+// Writes every value through the safe-save routine, the file readable and writable by its
+// owner only: a symbolic link is followed, a read-only file is not replaced, and on any error
+// the old file stays as it was. False when the file could not be written; fehlerText then
+// gets the save message with its reason.
+bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText = nullptr);
 
 // The message for a stored value of the wrong type.
 QString FalscherDatentypMeldung(const QString& wertName);

@@ -252,6 +252,9 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
 {
     if (laden) {
         const EinstellungenGelesen gelesen = EinstellungenLesen(EinstellungenDateiPfad());
+        // A file read only in part, or not at all, is not written over for the rest of the
+        // session: the values it holds would be lost.
+        FEinstellungenNurLesenS = FEinstellungenNurLesenS || !gelesen.Ueberschreibbar;
         // A wrongly typed value is named once and keeps its default; the rest still loads.
         for (const QString& fehler : gelesen.Fehler)
             Plattform::Dialoge().Meldung(this, fehler, MeldungsArt::Fehler);
@@ -264,6 +267,8 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         SetHintergrundNr(e.HintColor);
         return;
     }
+    if (FEinstellungenNurLesenS)
+        return;
     TEinstellungen e;
     e.PasswortHash = FPasswort;
     e.FilePath = OrdnerTeil(FFileName);
@@ -277,11 +282,9 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     e.HintColor = HintergrundNr();
     SchriftInEinstellungen(AnzeigeSchrift(), e);
     // A settings file that cannot be written is reported, but stops neither a run nor closing.
-    const QString datei = EinstellungenDateiPfad();
-    if (!EinstellungenSchreiben(datei, e))
-        Plattform::Dialoge().Meldung(
-            this, Formatieren::Format(QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden."), {datei}),
-            MeldungsArt::Fehler);
+    QString fehler;
+    if (!EinstellungenSchreiben(EinstellungenDateiPfad(), e, &fehler))
+        Plattform::Dialoge().Meldung(this, fehler, MeldungsArt::Fehler);
 }
 
 void TForm1::SetTabulator(bool wert)

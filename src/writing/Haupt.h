@@ -198,6 +198,7 @@ private:
     QString FFileName;
     QString FPasswort;
     bool FPasswortSchonAbgefragtS = false;
+    bool FEinstellungenNurLesenS = false; // the settings file must not be written over
     bool IsClosing = false;
     bool FErsteAnzeige = true;
     TZwischenablageText* FZwischenablage = nullptr;

@@ -61,6 +61,9 @@ void TForm1::MenuHilfeUpdateClick()
     bool geschrieben = false;
     if (!ordner.isEmpty() && inhalt) {
         try {
+            // The updater's file is ours: an old one made read-only is opened up and replaced
+            // (a missing file is no error here).
+            QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
             DateiSicherSchreiben(name, *inhalt);
             geschrieben = true;
         } catch (const DateiFehler&) {

@@ -101,11 +101,15 @@ void TSchreibLauf::SetSek(int index, int wert)
         FAktSek = wert;
         return;
     }
-    FEndSek = wert < 0 ? 0 : wert * 60;
+    // No more than the input box can give: a larger stored value would overflow the seconds.
+    FEndSek = std::clamp(wert, 0, Formatieren::DreiStellenHoechstwert) * 60;
     FAktSek = FEndSek;
 }
 
-void TSchreibLauf::SetMaxEingabeNum(int wert) { FMaxEingabeNum = wert < 1 ? 0 : wert; }
+void TSchreibLauf::SetMaxEingabeNum(int wert)
+{
+    FMaxEingabeNum = wert < 1 ? 0 : std::min(wert, Formatieren::DreiStellenHoechstwert);
+}
 
 QString TSchreibLauf::PaarZeile(QChar vorher, QChar aktuell, std::uint32_t intervall)
 {

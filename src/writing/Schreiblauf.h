@@ -35,12 +35,12 @@ public:
     bool StartS() const { return FStartS; }
     bool UhrLaeuft() const { return FUhrLaeuft; }
 
-    // Index 0: the clock in seconds. Index 1: the limit in minutes (negative gives 0);
-    // setting the limit also sets the clock to it.
+    // Index 0: the clock in seconds. Index 1: the limit in minutes (negative gives 0, above 999
+    // gives 999); setting the limit also sets the clock to it.
     void SetSek(int index, int wert);
     int AktSek() const { return FAktSek; }
     int EndSek() const { return FEndSek; }
-    // Enter-key limit; below 1 gives 0 (none).
+    // Enter-key limit; below 1 gives 0 (none), above 999 gives 999.
     void SetMaxEingabeNum(int wert);
     int MaxEingabeNum() const { return FMaxEingabeNum; }
 

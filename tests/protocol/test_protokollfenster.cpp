@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("-5 gibt 1") << std::optional<QString>(QStringLiteral("-5")) << 1;
         QTest::newRow("fuehrendes Leerzeichen") << std::optional<QString>(QStringLiteral(" 12")) << 12;
         QTest::newRow("Abbrechen") << std::optional<QString>() << 10;
-        // Cancel changes nothing, also a value of four digits.
-        QTest::newRow("Abbrechen bei 1000") << std::optional<QString>() << 1000;
+        // Cancel changes nothing, also the largest value (a stored 1000 is cut to it).
+        QTest::newRow("Abbrechen bei 1000") << std::optional<QString>() << 999;
     }
 
     void blockGroesse()

@@ -1,6 +1,7 @@
 // Text files: format detection, exact bytes of every save form, loading of every form and
 // line-break kind, failed loads and saves with their German reasons, the editor search and
 // the temporary files.
+#include "AndererNutzer.h"
 #include "DateiGroessenGrenze.h"
 #include "Testdateien.h"
 #include "platform/DateiFehler.h"
@@ -44,28 +45,10 @@ std::optional<QString> MeldungAlsNobody(const std::function<void()>& aktion)
 {
     if (::geteuid() != 0)
         return Meldung(aktion);
-    int rohr[2];
-    if (::pipe(rohr) != 0)
+    const std::optional<QByteArray> text = AlsAndererNutzerText([&] { return Meldung(aktion).toUtf8(); });
+    if (!text)
         return std::nullopt;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(3);
-        const QByteArray text = Meldung(aktion).toUtf8();
-        const bool ganz = ::write(rohr[1], text.constData(), size_t(text.size())) == text.size();
-        ::_exit(ganz ? 0 : 4);
-    }
-    ::close(rohr[1]);
-    QByteArray text;
-    char puffer[512];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        text.append(puffer, n);
-    ::close(rohr[0]);
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(*text);
 }
 
 QString Grund(ResConst::DateiGrund grund) { return QLatin1Char('\n') + ResConst::DateiGrundText(grund); }
@@ -478,6 +461,111 @@ private slots:
         QCOMPARE(gemeldet, pfad);
         QCOMPARE(Lesen(pfad), QByteArray("alter Text\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.txt")});
+    }
+
+    void speichernFolgtDemLink()
+    {
+        // A link (also a link to a link) stays a link; its final target gets the new text.
+        QTemporaryDir dir;
+        const QString ziel = dir.filePath(QStringLiteral("ziel.txt"));
+        const QString link1 = dir.filePath(QStringLiteral("link1.txt"));
+        const QString link2 = dir.filePath(QStringLiteral("link2.txt"));
+        SaveTextFile(ziel, QStringLiteral("alt"), tffAnsi);
+        QVERIFY(QFile::link(ziel, link1));
+        QVERIFY(QFile::link(QStringLiteral("link1.txt"), link2)); // relative to its folder
+        SaveTextFile(link2, QStringLiteral("neu"), tffAnsi);
+        QVERIFY(QFileInfo(link1).isSymLink());
+        QVERIFY(QFileInfo(link2).isSymLink());
+        QCOMPARE(Lesen(ziel), QByteArray("neu\r\n"));
+    }
+
+    void schreibgeschuetztWirdNichtErsetzt_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("0444") << 0444;
+        QTest::newRow("0400") << 0400;
+        QTest::newRow("0000") << 0000;
+    }
+    void schreibgeschuetztWirdNichtErsetzt()
+    {
+        // The user took every write permission away: the save fails, also for the superuser,
+        // who could write the file anyway; the file keeps its bytes and its mode.
+        QFETCH(int, modus);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("fest.txt"));
+        SaveTextFile(pfad, QStringLiteral("alt"), tffAnsi);
+        QVERIFY(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)) == 0);
+        QString gemeldet;
+        try {
+            SaveTextFile(pfad, QStringLiteral("neu"), tffAnsi);
+        } catch (const DateiFehler& e) {
+            gemeldet = e.Text();
+        }
+        QVERIFY(gemeldet.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(pfad)));
+        QVERIFY(::chmod(QFile::encodeName(pfad).constData(), 0600) == 0);
+        QCOMPARE(Lesen(pfad), QByteArray("alt\r\n"));
+        // Group write alone is enough to count as writable.
+        QVERIFY(::chmod(QFile::encodeName(pfad).constData(), 0464) == 0);
+        SaveTextFile(pfad, QStringLiteral("neu"), tffAnsi);
+        QCOMPARE(Lesen(pfad), QByteArray("neu\r\n"));
+    }
+
+    void nurFuerDenBesitzer()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("geheim.ini"));
+        for (int i = 0; i < 2; ++i) { // new, then replacing a file anyone could read
+            DateiSicherSchreiben(pfad, "x=1\n", true);
+            struct stat st { };
+            QVERIFY(::stat(QFile::encodeName(pfad).constData(), &st) == 0);
+            QCOMPARE(int(st.st_mode & 07777), 0600);
+            QVERIFY(::chmod(QFile::encodeName(pfad).constData(), 0644) == 0);
+        }
+    }
+
+    void imOrdnerOhneSchreibrechtAnOrtUndStelle()
+    {
+        // The user may write the file but not its folder: no temporary file can go beside it,
+        // so the file itself is overwritten; it keeps its inode (hard links, group, owner).
+        QTemporaryDir dir;
+        const QString ordner = dir.filePath(QStringLiteral("fremd"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString pfad = ordner + QStringLiteral("/text.txt");
+        const QString zweiterName = dir.filePath(QStringLiteral("hardlink.txt"));
+        SaveTextFile(pfad, QStringLiteral("alter Text, etwas laenger"), tffAnsi);
+        QVERIFY(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(zweiterName).constData()) == 0);
+        struct stat vorher { };
+        QVERIFY(::stat(QFile::encodeName(pfad).constData(), &vorher) == 0);
+        std::optional<bool> ok;
+        if (::geteuid() == 0) {
+            // Root writes every folder: the save runs as another user, who owns the file, in a
+            // folder of root's that he may enter but not write.
+            QVERIFY(::chown(QFile::encodeName(pfad).constData(), AndererNutzerId, AndererNutzerId) == 0);
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0755) == 0);
+            ok = AlsAndererNutzer([&] {
+                SaveTextFile(pfad, QStringLiteral("neu"), tffAnsi);
+                return true;
+            });
+            if (!ok)
+                QSKIP("no other user can be taken here");
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
+            try {
+                SaveTextFile(pfad, QStringLiteral("neu"), tffAnsi);
+                ok = true;
+            } catch (const DateiFehler&) {
+                ok = false;
+            }
+            ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        }
+        QVERIFY(*ok);
+        QCOMPARE(Lesen(pfad), QByteArray("neu\r\n"));
+        QCOMPARE(Lesen(zweiterName), QByteArray("neu\r\n"));
+        struct stat nachher { };
+        QVERIFY(::stat(QFile::encodeName(pfad).constData(), &nachher) == 0);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("text.txt")});
     }
 
     void speichernInFehlendenOrdner()

@@ -1,10 +1,15 @@
 // The settings file, the password hash and the update hand-over file, without windows.
+#include "AndererNutzer.h"
+#include "DateiGroessenGrenze.h"
 #include "EinstellungenTestwerte.h"
+#include "KleinesDateisystem.h"
+#include "Testdateien.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Hilfe.h"
 #include "writing/PasswortHash.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -135,10 +140,11 @@ private slots:
     void beschaedigteDateiHaeltNichtAuf_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
-        QTest::newRow("leer") << QByteArray();
-        QTest::newRow("Binaerdaten") << QByteArray("\x00\xff\xfe[\x01=\x02\n\x00=\\", 12);
-        QTest::newRow("nur Abschnitte") << QByteArray("[[[\n]]]\n[General\n");
-        QTest::newRow("andere Schluessel") << QByteArray("[Fremd]\nZeitintervall=9\n");
+        QTest::addColumn<bool>("ueberschreibbar");
+        QTest::newRow("leer") << QByteArray() << true;
+        QTest::newRow("Binaerdaten") << QByteArray("\x00\xff\xfe[\x01=\x02\n\x00=\\", 12) << false;
+        QTest::newRow("nur Abschnitte") << QByteArray("[[[\n]]]\n[General\n") << false;
+        QTest::newRow("andere Schluessel") << QByteArray("[Fremd]\nZeitintervall=9\n") << true;
     }
 
     void beschaedigteDateiHaeltNichtAuf()
@@ -148,6 +154,7 @@ private slots:
         const EinstellungenGelesen g = EinstellungenLesen(pfad());
         QCOMPARE(g.Werte.BlockMaxEingabeNum, 10);
         QCOMPARE(g.Werte.FontName, QStringLiteral("Arial"));
+        QTEST(g.Ueberschreibbar, "ueberschreibbar");
         // The next save writes a sound file again.
         QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
         QCOMPARE(EinstellungenLesen(pfad()).Werte, AndereEinstellungen());
@@ -175,6 +182,292 @@ private slots:
         QDir().mkpath(pfad());
         QVERIFY(!EinstellungenSchreiben(pfad(), TEinstellungen()));
         QDir(pfad()).removeRecursively();
+    }
+
+    // --- a file read in part or not at all ---
+
+    void teilweiseLesbar_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("ueberschreibbar");
+        // Every row holds Zeitintervall=7 and FontName=Courier in [General], readable.
+        QTest::newRow("Abschnitt ohne Klammer") << QByteArray("[General\nZeitintervall=7\nFontName=Courier\n") << false;
+        QTest::newRow("kaputter Abschnitt danach")
+            << QByteArray("[General]\nZeitintervall=7\n[Fremd\nx=1\n[General]\nFontName=Courier\n") << false;
+        QTest::newRow("Zeile ohne Gleichheitszeichen")
+            << QByteArray("[General]\nZeitintervall=7\nMuell\nFontName=Courier\n") << false;
+        QTest::newRow("kein UTF-8") << QByteArray("[General]\nZeitintervall=7\nFontName=Courier\nFilePath=/\xfc/\n")
+                                    << false;
+        QTest::newRow("Nullbyte") << QByteArray("[General]\nZeitintervall=7\nFontName=Courier\n\0=1\n", 50) << false;
+        QTest::newRow("einzelnes CR") << QByteArray("[General]\nZeitintervall=7\nFontName=Courier\nSounds=0\rx\n")
+                                      << false;
+        // What Qt's INI settings wrote or accepted is understood whole.
+        QTest::newRow("CR LF und Kommentare")
+            << QByteArray("; Brevantolin\r\n\r\n[General]\r\n# Hand\r\nZeitintervall=7\r\nFontName=Courier\r\n")
+            << true;
+        QTest::newRow("Byte-Order-Mark und kleines general")
+            << QByteArray("\xef\xbb\xbf[general]\nZeitintervall = 7\nFontName = Courier ; Kommentar\n") << true;
+        QTest::newRow("Schluessel vor jedem Abschnitt") << QByteArray("Zeitintervall=7\nFontName=Courier\n") << true;
+        QTest::newRow("fremder Abschnitt")
+            << QByteArray("[General]\nZeitintervall=7\nFontName=Courier\n[Fremd]\nZeitintervall=9\n") << true;
+        QTest::newRow("zweimal: der letzte gilt")
+            << QByteArray("Zeitintervall=5\nZeitintervall=7\nFontName=Courier\n") << true;
+    }
+
+    void teilweiseLesbar()
+    {
+        QFETCH(QByteArray, inhalt);
+        dateiSchreiben(inhalt);
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QCOMPARE(g.Werte.Zeitintervall, 7);
+        QCOMPARE(g.Werte.FontName, QStringLiteral("Courier"));
+        QTEST(g.Ueberschreibbar, "ueberschreibbar");
+    }
+
+    void nichtLesbar_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Modus 000") << "000";
+        QTest::newRow("2 MiB") << "gross";
+        QTest::newRow("Ordner") << "ordner";
+        QTest::newRow("benannte Pipe") << "pipe";
+    }
+
+    void nichtLesbar()
+    {
+        // Each time a file that holds settings, but cannot be read: every default, and the
+        // window must not write over it.
+        QFETCH(QString, art);
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        if (art == QLatin1String("000")) {
+            QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), 0) == 0);
+        } else if (art == QLatin1String("gross")) {
+            dateiSchreiben(DateiInhalt(pfad()) + QByteArray(2 << 20, ';'));
+        } else {
+            QFile::remove(pfad());
+            if (art == QLatin1String("ordner"))
+                QVERIFY(QDir().mkpath(pfad()));
+            else
+                QVERIFY(::mkfifo(QFile::encodeName(pfad()).constData(), 0600) == 0);
+        }
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QCOMPARE(g.Werte, TEinstellungen());
+        QVERIFY(g.Fehler.isEmpty());
+        QVERIFY(!g.Ueberschreibbar);
+        QDir(pfad()).removeRecursively();
+        QFile::remove(pfad());
+    }
+
+    void nichtLesbarFuerAnderenNutzer()
+    {
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        // The folders may be entered by anyone, the file (mode 0600, root's) read by root only.
+        for (QString o = QFileInfo(pfad()).absolutePath(); o.startsWith(ordner.path()); o = QFileInfo(o).absolutePath())
+            QFile::setPermissions(o, QFile::permissions(o) | QFile::ExeOther);
+        const std::optional<bool> ok = AlsAndererNutzer([&] {
+            const EinstellungenGelesen g = EinstellungenLesen(pfad());
+            return g.Werte == TEinstellungen() && !g.Ueberschreibbar;
+        });
+        if (!ok)
+            QSKIP("no other user can be taken here");
+        QVERIFY(*ok);
+    }
+
+    void fehlendeDateiIstUeberschreibbar()
+    {
+        QVERIFY(EinstellungenLesen(pfad()).Ueberschreibbar);
+        // A link to a file not yet there: the first save creates the target.
+        const QString ziel = ordner.filePath(QStringLiteral("ziel.ini"));
+        QDir().mkpath(QFileInfo(pfad()).absolutePath());
+        QVERIFY(QFile::link(ziel, pfad()));
+        QVERIFY(EinstellungenLesen(pfad()).Ueberschreibbar);
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        QVERIFY(QFileInfo(pfad()).isSymLink());
+        QCOMPARE(EinstellungenLesen(ziel).Werte, AndereEinstellungen());
+        QFile::remove(ziel);
+    }
+
+    // --- the file's notation ---
+
+    void textwerte_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("Umlaute und Blank") << "/home/prüfung/Texte mit Blank/";
+        QTest::newRow("leer") << "";
+        QTest::newRow("Semikolon") << "a;b";
+        QTest::newRow("Komma") << "Arial, Courier";
+        QTest::newRow("Gleichheitszeichen") << "x=y";
+        QTest::newRow("Blank vorn") << " vorn";
+        QTest::newRow("Blank hinten") << "hinten ";
+        QTest::newRow("Klammeraffe") << "@ByteArray(x)";
+        QTest::newRow("doppelter Klammeraffe") << "@@";
+        QTest::newRow("Anfuehrung und Backslash") << "\"C:\\Texte\\\"";
+        QTest::newRow("Backslash am Ende") << "/a\\";
+        QTest::newRow("Escape als Text") << "\\x41\\n";
+        QTest::newRow("Raute und Klammer") << "#[General]";
+        QTest::newRow("ausserhalb der BMP") << "€😀";
+        QTest::newRow("Tabulator") << "a\tb";
+        QTest::newRow("CR LF") << "/home/a\r\nZeitintervall=35791395\r\n[General]/";
+        QTest::newRow("LF") << "/a\nPw=/";
+        QTest::newRow("CR") << "/a\rPw=/";
+        QTest::newRow("Steuerzeichen vor Hex-Ziffer") << QStringLiteral("\x01"
+                                                                        "1f\x1f"
+                                                                        "a");
+        QTest::newRow("Nullzeichen") << QString(QChar(0)) + QStringLiteral("0/");
+        QTest::newRow("DEL und C1") << QStringLiteral("a\x7f\u0085b");
+        QTest::newRow("Zeilentrenner") << QStringLiteral("a\u2028b\u2029c");
+        QTest::newRow("halbes Surrogat") << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00);
+    }
+
+    void textwerte()
+    {
+        // A text from outside (a folder name, a font name) comes back exactly and never
+        // writes a line of its own into the file.
+        QFETCH(QString, wert);
+        TEinstellungen e = AndereEinstellungen();
+        e.FilePath = wert;
+        e.FontName = wert.isEmpty() ? QStringLiteral("Arial") : wert;
+        const QByteArray inhalt = EinstellungenInhalt(e);
+        const QList<QByteArray> zeilen = inhalt.split('\n');
+        QCOMPARE(zeilen.size(), 22); // the section, 20 values, nothing behind the last line end
+        QCOMPARE(zeilen.first(), QByteArray("[General]"));
+        for (const QByteArray& z : zeilen.mid(1, 20)) {
+            QVERIFY2(!z.contains('\r') && !z.contains('\0'), z.constData());
+            QVERIFY2(z.contains('='), z.constData());
+        }
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(inhalt);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!utf8.hasError());
+        QVERIFY(EinstellungenSchreiben(pfad(), e));
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QVERIFY(g.Ueberschreibbar);
+        QCOMPARE(g.Werte, e);
+        // Qt's INI settings read the file alike, so an older build keeps the values as well.
+        const QSettings qt(pfad(), QSettings::IniFormat);
+        QCOMPARE(qt.status(), QSettings::NoError);
+        QCOMPARE(qt.value(QStringLiteral("FilePath")), QVariant(wert));
+        QCOMPARE(qt.value(QStringLiteral("Zeitintervall")).toString(), QStringLiteral("7"));
+    }
+
+    void dateiVonQtSettingsWirdGelesen()
+    {
+        // The file as the earlier settings code wrote it: every value set as a text through
+        // Qt's INI settings, the tricky texts included.
+        TEinstellungen e = AndereEinstellungen();
+        e.FontName = QStringLiteral(" Arial, \"schmal\"; @x ");
+        e.FilePath = QStringLiteral("/home/a\r\nb\t\\c\x01"
+                                    "2/@@=;#/");
+        dateiSchreiben(QByteArray());
+        {
+            QSettings qt(pfad(), QSettings::IniFormat);
+            qt.setValue(QStringLiteral("Pw"), e.PasswortHash);
+            qt.setValue(QStringLiteral("FilePath"), e.FilePath);
+            qt.setValue(QStringLiteral("FontName"), e.FontName);
+            for (const auto& [name, wert] : {std::pair{"Korrektur", 0},
+                                             {"PwSicherung", 1},
+                                             {"Sounds", 0},
+                                             {"Tabulator", 0},
+                                             {"Zeitintervall", 7},
+                                             {"MaxEingabeNum", 3},
+                                             {"BlockMaxEingabeNum", 4},
+                                             {"NettoUnter", 200},
+                                             {"F1Zeichenabzug", 30},
+                                             {"F2Zeichenabzug", 11},
+                                             {"F3Zeichenabzug", 2},
+                                             {"FpOber", 53},
+                                             {"HintColor", 18},
+                                             {"FontSize", 14},
+                                             {"FontCharSet", 238},
+                                             {"FontStyle", 10}})
+                qt.setValue(QString::fromLatin1(name), QString::number(wert));
+            qt.setValue(QStringLiteral("FontColor"), QString::number(0xFF000008u));
+        }
+        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        QVERIFY(g.Fehler.isEmpty());
+        QVERIFY(g.Ueberschreibbar);
+        QCOMPARE(g.Werte, e);
+    }
+
+    // --- saving ---
+
+    void schreibfehlerLaesstDateiStehen_data()
+    {
+        QTest::addColumn<bool>("vollesDateisystem");
+        QTest::newRow("Dateigroessen-Grenze") << false;
+        QTest::newRow("volles Dateisystem") << true;
+    }
+
+    void schreibfehlerLaesstDateiStehen()
+    {
+        // A write that fails only when flushed: the old file stays byte for byte, nothing is
+        // left beside it, and the failure is reported with the save message.
+        QFETCH(bool, vollesDateisystem);
+        std::optional<KleinesDateisystem> platte;
+        QString datei = pfad();
+        if (vollesDateisystem) {
+            platte.emplace();
+            if (!platte->Gesetzt())
+                QSKIP("no small file system can be mounted here");
+            datei = platte->Pfad(QStringLiteral("Brevantolin.ini"));
+        }
+        TEinstellungen alt;
+        alt.PasswortHash = AndereEinstellungen().PasswortHash;
+        alt.PwSicherung = true;
+        QVERIFY(EinstellungenSchreiben(datei, alt));
+        const QByteArray vorher = DateiInhalt(datei);
+        TEinstellungen neu = AndereEinstellungen();
+        neu.FilePath = QString(6000, QLatin1Char('o'));
+        QString fehler;
+        bool geschrieben = true;
+        if (vollesDateisystem) {
+            QVERIFY(platte->Fuellen(4096)); // room for a part of the new file
+            geschrieben = EinstellungenSchreiben(datei, neu, &fehler);
+        } else {
+            // Above the old file's size, below the new one's: the write is cut at the limit.
+            DateiGroessenGrenze grenze(2048);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            geschrieben = EinstellungenSchreiben(datei, neu, &fehler);
+        }
+        QVERIFY(!geschrieben);
+        QVERIFY(fehler.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(datei)));
+        QCOMPARE(DateiInhalt(datei), vorher);
+        QCOMPARE(EinstellungenLesen(datei).Werte, alt);
+        QCOMPARE(QDir(QFileInfo(datei).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(),
+                 vollesDateisystem ? 2 : 1);
+    }
+
+    void linkWirdGefolgt()
+    {
+        // The settings kept elsewhere through a link: the target gets the values, the link stays.
+        const QString ziel = ordner.filePath(QStringLiteral("woanders.ini"));
+        QVERIFY(EinstellungenSchreiben(ziel, TEinstellungen()));
+        QDir().mkpath(QFileInfo(pfad()).absolutePath());
+        QVERIFY(QFile::link(ziel, pfad()));
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        QVERIFY(QFileInfo(pfad()).isSymLink());
+        QCOMPARE(QFileInfo(pfad()).symLinkTarget(), ziel);
+        QCOMPARE(EinstellungenLesen(ziel).Werte, AndereEinstellungen());
+        QFile::remove(ziel);
+    }
+
+    void schreibgeschuetzteDateiBleibt()
+    {
+        // The user made the file read-only: it is not replaced (for root neither), the save fails.
+        QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        const QByteArray vorher = DateiInhalt(pfad());
+        for (const mode_t modus : {0400, 0444}) {
+            QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), modus) == 0);
+            QString fehler;
+            QVERIFY(!EinstellungenSchreiben(pfad(), TEinstellungen(), &fehler));
+            QVERIFY(fehler.contains(QStringLiteral("kann nicht gespeichert werden")));
+            QCOMPARE(DateiInhalt(pfad()), vorher);
+            QCOMPARE(dateiModus(), int(modus));
+        }
+        QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), 0600) == 0);
     }
 
     // --- the password hash ---

@@ -1,13 +1,16 @@
 // The writing window with its settings file: every value saved on closing and back at the
 // next start, a wrongly typed value, the reset command and a file that cannot be written.
+#include "DateiGroessenGrenze.h"
 #include "FensterTesthilfe.h"
 #include "shared/Anzeige.h"
 #include "EinstellungenTestwerte.h"
+#include "Testdateien.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/PasswortHash.h"
 
 #include <QFile>
 #include <QStatusBar>
+#include <sys/stat.h>
 
 class TestEinstellungenFenster : public QObject {
     Q_OBJECT
@@ -149,6 +152,110 @@ private slots:
         QVERIFY(t.Dialoge->Meldungen[0].contains(QStringLiteral("kann nicht gespeichert werden")));
         QVERIFY(t.Dialoge->Meldungen[0].contains(EinstellungenDateiPfad()));
         QVERIFY(t.Fenster->StartS());
+    }
+
+    void unverstandeneDateiBleibtUnberuehrt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("kaputter Abschnittskopf") << "kopf";
+        QTest::newRow("Modus 000") << "000";
+        QTest::newRow("2 MiB") << "gross";
+    }
+
+    void unverstandeneDateiBleibtUnberuehrt()
+    {
+        // The file holds the password and the protection, but cannot be read, or not as a
+        // whole: neither the start of a run nor the exit writes over it, and nobody is bothered
+        // with a message. What could be read is used.
+        QFETCH(QString, art);
+        const QString datei = EinstellungenDateiPfad();
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
+        QByteArray inhalt = DateiInhalt(datei);
+        if (art == QLatin1String("kopf"))
+            inhalt.replace("[General]", "[General");
+        else if (art == QLatin1String("gross"))
+            inhalt += QByteArray(2 << 20, '\n');
+        DateiSchreiben(datei, inhalt);
+        if (art == QLatin1String("000"))
+            QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0) == 0);
+
+        t.Starten();
+        const bool gelesen = art == QLatin1String("kopf");
+        QCOMPARE(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), gelesen);
+        QCOMPARE(t.Aktion("MenuEinstellungenZeitintervall")->text(),
+                 gelesen ? QStringLiteral("&Zeitintervall = 7...") : QStringLiteral("&Zeitintervall = 0..."));
+        t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
+        QVERIFY(t.Fenster->StartS());
+        t.Beenden(true);
+        QVERIFY(t.Dialoge->Meldungen.isEmpty());
+        QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0600) == 0);
+        QCOMPARE(DateiInhalt(datei), inhalt);
+    }
+
+    void zuGrosseWerteWerdenBegrenzt()
+    {
+        // Values no input box can give: cut to the largest one can, so the seconds cannot
+        // overflow and a run does not stop after one second.
+        TEinstellungen e;
+        e.Zeitintervall = 35791395;
+        e.MaxEingabeNum = 100000;
+        e.BlockMaxEingabeNum = INT_MAX;
+        e.FontSize = 100000;
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), e));
+        t.Starten();
+        QCOMPARE(t.Aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 999..."));
+        QCOMPARE(t.Fenster->EndSek(), 999 * 60);
+        QCOMPARE(t.Fenster->StatusText(2), QStringLiteral("Zeit: 999:00"));
+        QCOMPARE(t.Aktion("MenuEinstellungenEingabetaste")->text(),
+                 QStringLiteral("Abbruch bei Eingabetaste = 999..."));
+        QCOMPARE(t.Protokoll->BlockMaxEingabeNum(), 999);
+        QCOMPARE(AnzeigeSchrift().Groesse, 512);
+        t.Beenden(true);
+        QCOMPARE(gespeichert().Zeitintervall, 999);
+        QCOMPARE(gespeichert().BlockMaxEingabeNum, 999);
+    }
+
+    void schreibfehlerBeimLaufbeginn()
+    {
+        // The settings are saved as a run begins; under a file-size limit that write fails
+        // when flushed. The old file stays byte for byte, the save error is shown, the run
+        // still begins.
+        TEinstellungen alt = AndereEinstellungen();
+        alt.Zeitintervall = 0;
+        alt.FilePath = QLatin1Char('/') + QString(3000, QLatin1Char('o')) + QLatin1Char('/'); // beyond the limit
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), alt));
+        const QByteArray vorher = DateiInhalt(EinstellungenDateiPfad());
+        t.Starten();
+        t.Aktion("MenuEinstellungenPasswortsicherung")->setChecked(false); // a change to save
+        {
+            DateiGroessenGrenze grenze(2048);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
+        }
+        QVERIFY(t.Fenster->StartS());
+        QCOMPARE(DateiInhalt(EinstellungenDateiPfad()), vorher);
+        QCOMPARE(t.Dialoge->Meldungen.size(), 1);
+        QVERIFY(t.Dialoge->Meldungen[0].startsWith(
+            QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(EinstellungenDateiPfad())));
+        QCOMPARE(gespeichert(), alt);
+    }
+
+    void schreibgeschuetzteDateiWirdNichtErsetzt()
+    {
+        // The user made the file read-only: closing reports the failed save and leaves it.
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), AndereEinstellungen()));
+        const QByteArray vorher = DateiInhalt(EinstellungenDateiPfad());
+        QVERIFY(::chmod(QFile::encodeName(EinstellungenDateiPfad()).constData(), 0444) == 0);
+        t.Starten();
+        t.Aktion("MenuEinstellungenSounds")->setChecked(true);
+        t.Beenden(true);
+        QCOMPARE(t.Dialoge->Meldungen.size(), 1);
+        QVERIFY(t.Dialoge->Meldungen[0].contains(QStringLiteral("kann nicht gespeichert werden")));
+        QCOMPARE(DateiInhalt(EinstellungenDateiPfad()), vorher);
+        struct stat st { };
+        QVERIFY(::stat(QFile::encodeName(EinstellungenDateiPfad()).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
     }
 };
 

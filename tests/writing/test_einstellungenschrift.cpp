@@ -43,6 +43,27 @@ private slots:
         QTEST(s.Durchgestrichen, "durchgestrichen");
     }
 
+    void groesseWieImSchriftDialog_data()
+    {
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("512") << 512 << 512;
+        QTest::newRow("513") << 513 << 512;
+        QTest::newRow("riesig") << INT_MAX << 512;
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("negativ") << INT_MIN << 1;
+    }
+
+    void groesseWieImSchriftDialog()
+    {
+        // The font dialog offers 1 to 512 points; a stored size beyond that is cut to it.
+        TEinstellungen e;
+        QFETCH(int, gespeichert);
+        e.FontSize = gespeichert;
+        QTEST(SchriftAusEinstellungen(e).Groesse, "groesse");
+    }
+
     // What is saved loads back as the same font.
     void rundlauf()
     {

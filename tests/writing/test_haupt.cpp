@@ -449,16 +449,17 @@ private slots:
 
     void abbrechenAendertNichts()
     {
-        // Values of four digits (from the stored settings) survive a cancelled input box.
+        // The largest values (four digits from the stored settings are cut to them) survive a
+        // cancelled input box.
         fenster->SetSek(1, 1000);
         fenster->SetMaxEingabeNum(1500);
         aktion("MenuEinstellungenZeitintervall")->trigger();
         aktion("MenuEinstellungenEingabetaste")->trigger();
         QCOMPARE(dialoge->EingabeTitel.size(), 2);
-        QCOMPARE(fenster->EndSek(), 60000);
-        QCOMPARE(fenster->MaxEingabeNum(), 1500);
-        QCOMPARE(aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 1000..."));
-        QCOMPARE(aktion("MenuEinstellungenEingabetaste")->text(), QStringLiteral("Abbruch bei Eingabetaste = 1500..."));
+        QCOMPARE(fenster->EndSek(), 59940);
+        QCOMPARE(fenster->MaxEingabeNum(), 999);
+        QCOMPARE(aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 999..."));
+        QCOMPARE(aktion("MenuEinstellungenEingabetaste")->text(), QStringLiteral("Abbruch bei Eingabetaste = 999..."));
     }
 
     void ohneKorrekturBleibtDerCursorAmEnde()

@@ -153,6 +153,11 @@ private slots:
         QTest::newRow("null") << 0 << 0 << 0 << 0;
         QTest::newRow("negativ") << -5 << 0 << -2 << 0;
         QTest::newRow("999") << 999 << 59940 << 999 << 999;
+        // Beyond what the input box can give (a stored value): cut to 999, never overflowing.
+        QTest::newRow("1000") << 1000 << 59940 << 1000 << 999;
+        QTest::newRow("Sekunden laufen ueber") << 35791395 << 59940 << 35791395 << 999;
+        QTest::newRow("groesste Zahl") << INT_MAX << 59940 << INT_MAX << 999;
+        QTest::newRow("kleinste Zahl") << INT_MIN << 0 << INT_MIN << 0;
     }
     void grenzenSetzen()
     {
