@@ -105,14 +105,15 @@ void EinzelInstanz::VerbindungAnnehmen()
 {
     while (QLocalSocket* socket = FServer.nextPendingConnection()) {
         // Peers that connect and say nothing must not pile up: only a few at a time, each
-        // for a few seconds.
-        if (FVerbindungen >= MaxVerbindungen) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        // for a few seconds. A new one at the limit takes the place of the oldest silent one,
+        // so that silent peers cannot lock out a second start.
+        FStumme.removeAll(nullptr);
+        if (FStumme.size() >= MaxVerbindungen) {
+            QLocalSocket* aeltester = FStumme.takeFirst();
+            aeltester->abort();
+            aeltester->deleteLater();
         }
-        ++FVerbindungen;
-        connect(socket, &QObject::destroyed, this, [this] { --FVerbindungen; });
+        FStumme.append(socket);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(FLeerlaufMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
@@ -122,6 +123,7 @@ void EinzelInstanz::VerbindungAnnehmen()
                     socket->abort();
                 return;
             }
+            FStumme.removeAll(socket);
             const QByteArray befehl = socket->readLine(MaxBefehlsLaenge).trimmed();
             socket->disconnectFromServer();
             if (befehl == "front")

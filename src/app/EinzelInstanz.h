@@ -4,9 +4,12 @@
 // ends. "quit" asks the running instance to end as File/Exit does. Anything else is ignored.
 // The folder is never a shared one: without a folder that only the user can use, the program
 // runs as a first instance without the rule.
+#include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -35,7 +38,7 @@ public:
     static QString StandardOrdner();
 
     // A connection that sends no complete line within this time is closed; at most
-    // MaxVerbindungen are open at once, a further one is closed at once.
+    // MaxVerbindungen silent ones are open at once, a further one closes the oldest.
     static constexpr int MaxVerbindungen = 8;
     void SetLeerlaufMs(int ms) { FLeerlaufMs = ms; }
 
@@ -48,6 +51,7 @@ private:
     QString FSocketPfad;
     std::unique_ptr<QLockFile> FSperre;
     int FLeerlaufMs = 3000;
-    int FVerbindungen = 0; // before FServer: its sockets still count down when it goes
     QLocalServer FServer;
+    // Connections that have not yet sent a line, oldest first; a closed one becomes null.
+    QList<QPointer<QLocalSocket>> FStumme;
 };

@@ -1,6 +1,8 @@
 #include "Programmstart.h"
 
+#include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
+#include "platform/Befehl.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -71,6 +73,17 @@ ProgrammFenster FensterErzeugen(EinzelInstanz& instanz)
     QObject::connect(&instanz, &EinzelInstanz::ProgrammBeenden, haupt, [haupt] { haupt->MenuDateiBeendenClick(); });
     haupt->show();
     return fenster;
+}
+
+void SignaleVerbinden(Beendigungssignale& signale, TForm1* haupt)
+{
+    QObject::connect(&signale, &Beendigungssignale::Empfangen, haupt, [haupt] {
+        // exit() first: from then on a box that comes up on the way out (a failed save of
+        // the settings) returns at once instead of waiting for an answer.
+        QCoreApplication::exit(0);
+        Befehl::Ausfuehren(haupt, [haupt] { haupt->EinstellungenLadenSpeichern(false); });
+    });
+    signale.Freigeben();
 }
 
 } // namespace Programmstart

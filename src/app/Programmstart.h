@@ -6,6 +6,7 @@
 #include <memory>
 
 class QApplication;
+class Beendigungssignale;
 class EinzelInstanz;
 class TForm1;
 class TProtokollForm;
@@ -40,4 +41,9 @@ private:
 // Creates the writing, protocol and correction windows in this order, shows the writing
 // window and wires the single-instance messages to it.
 ProgrammFenster FensterErzeugen(EinzelInstanz& instanz);
+
+// A signal to end (a logout, a kill) ends the program as File/Exit does, but without asking:
+// nobody is there to answer. Every event loop ends, modal ones included, and the settings are
+// saved; a typed text not yet saved stays unsaved. The windows go when the program ends.
+void SignaleVerbinden(Beendigungssignale& signale, TForm1* haupt);
 } // namespace Programmstart

@@ -1,7 +1,10 @@
+#include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
 #include "Programmstart.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Programmstart::AnwendungEinrichten(app);
 
+    // Held until lock and socket are gone, so that a signal never leaves them behind.
+    std::optional<Beendigungssignale> signale;
     EinzelInstanz instanz(Programmstart::Titel);
     if (!instanz.ErsteInstanzWerden()) {
         // A running instance is asked to come to the front; either way this one ends.
@@ -18,8 +23,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // A signal that comes while the windows are made waits until they are.
+    signale.emplace();
     // The windows are deleted on the way out, before the application object.
     const Programmstart::ProgrammFenster fenster = Programmstart::FensterErzeugen(instanz);
+    Programmstart::SignaleVerbinden(*signale, fenster.Haupt());
     app.exec();
     return 0;
 }

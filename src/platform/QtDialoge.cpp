@@ -2,6 +2,7 @@
 
 #include "DateiFilter.h"
 #include "DialogZentrierer.h"
+#include "shared/TextDateien.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -257,14 +258,21 @@ class QtKlang : public IKlang {
 public:
     void Abspielen(const QString& dateiPfad) override
     {
-        if (!QFileInfo::exists(dateiPfad))
-            return;
         // One effect per file, kept for the life of the program: QSoundEffect plays
         // asynchronously and simply stays silent when no audio device exists.
         QSoundEffect*& effekt = FEffekte[dateiPfad];
         if (!effekt) {
+            // Read only from a regular file, through the handle that was checked: the loader
+            // would wait for ever on a named pipe, and the program's exit with it. The file
+            // stays open for the effect.
+            auto* datei = new QFile(dateiPfad, qApp);
+            if (!RegulaereDateiOeffnen(*datei)) {
+                delete datei;
+                FEffekte.remove(dateiPfad);
+                return;
+            }
             effekt = new QSoundEffect(qApp);
-            effekt->setSource(QUrl::fromLocalFile(dateiPfad));
+            effekt->setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(datei->handle())));
         }
         effekt->stop();
         effekt->play();

@@ -60,6 +60,22 @@ qint64 Zeit(QStringView zeile)
 
 QChar ZeichenAn(QStringView s, qsizetype i) { return (i >= 0 && i < s.size()) ? s[i] : QChar(); }
 
+// The key that begins at i (forwards) or ends at i (backwards): one character, which takes two
+// UTF-16 units when it lies beyond 16 bits (an emoji). Outside the line, as ZeichenAn, a NUL.
+constexpr char16_t KeinZeichen[1] = {0};
+QStringView TasteAb(QStringView s, qsizetype i)
+{
+    if (i < 0 || i >= s.size())
+        return QStringView(KeinZeichen, 1);
+    return s.mid(i, ZeichenAn(s, i).isHighSurrogate() && ZeichenAn(s, i + 1).isLowSurrogate() ? 2 : 1);
+}
+QStringView TasteBis(QStringView s, qsizetype i)
+{
+    if (i < 0 || i >= s.size())
+        return QStringView(KeinZeichen, 1);
+    return ZeichenAn(s, i).isLowSurrogate() && ZeichenAn(s, i - 1).isHighSurrogate() ? s.mid(i - 1, 2) : s.mid(i, 1);
+}
+
 bool IstKlammer(QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']'); }
 
 // The second key of a converted key line: the last character of the pair before its closing
@@ -221,7 +237,7 @@ void WoerterBilden(ProtokollListen& listen)
         summe = 0;
         letzte = 0;
     };
-    const auto taste = [&](bool einzelzeichen, QChar zeichen, qint64 zeit) {
+    const auto taste = [&](bool einzelzeichen, QStringView zeichen, qint64 zeit) {
         if (einzelzeichen) {
             buchstaben += zeichen;
             letzte = zeit;
@@ -231,10 +247,10 @@ void WoerterBilden(ProtokollListen& listen)
         }
     };
     for (const QString& zeile : std::as_const(listen.Tasten))
-        taste(IstEinzelzeichen(zeile), ZeichenAn(zeile, 1), Zeit(zeile));
+        taste(IstEinzelzeichen(zeile), TasteAb(zeile, 1), Zeit(zeile));
     if (!listen.Tasten.isEmpty()) {
         const QString& letzteZeile = listen.Tasten.constLast();
-        taste(ZweiteTasteEinzelzeichen(letzteZeile), ZeichenAn(letzteZeile, ErstesFeldLaenge(letzteZeile) - 2),
+        taste(ZweiteTasteEinzelzeichen(letzteZeile), TasteBis(letzteZeile, ErstesFeldLaenge(letzteZeile) - 2),
               Zeit(letzteZeile));
         abschliessen();
     }

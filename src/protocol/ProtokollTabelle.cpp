@@ -2,6 +2,18 @@
 
 namespace Protokoll {
 
+namespace {
+// A character beyond 16 bits (an emoji) takes two UTF-16 units.
+qsizetype ErsteTasteLaenge(const QString& t)
+{
+    return t.size() >= 2 && t.at(0).isHighSurrogate() && t.at(1).isLowSurrogate() ? 2 : 1;
+}
+qsizetype LetzteTasteLaenge(const QString& t)
+{
+    return t.size() >= 2 && t.back().isLowSurrogate() && t.at(t.size() - 2).isHighSurrogate() ? 2 : 1;
+}
+} // namespace
+
 QString TabellenZeileBilden(const QString& zeile, TSortieren sortieren)
 {
     const QStringList felder = Felder(zeile);
@@ -13,8 +25,9 @@ QString TabellenZeileBilden(const QString& zeile, TSortieren sortieren)
         const qsizetype striche = t.count(QLatin1Char('-'));
         if (striche == 1) {
             t.replace(QLatin1Char('-'), QLatin1Char('\t'));
-        } else if (t.size() == 3) {
-            t[1] = QLatin1Char('\t');
+        } else if (const qsizetype erste = ErsteTasteLaenge(t); t.size() - erste - 1 == LetzteTasteLaenge(t)) {
+            // Three characters: two keys and the "-" between them (a key may take two units).
+            t[erste] = QLatin1Char('\t');
         } else {
             t.replace(QStringLiteral("-["), QStringLiteral("\t["));
             t.replace(QStringLiteral("]-"), QStringLiteral("]\t"));

@@ -60,8 +60,14 @@ std::optional<QByteArray> UebergabeInhalt(const UpdateUebergabe& u)
     const QStringList zeilen = {u.Titel, u.Caption, u.ProgrammPfad, ProduktName,
                                 Formatieren::Format(QStringLiteral("%d %s"), {u.SchriftGroesse, u.SchriftName})};
     QByteArray inhalt;
-    for (const QString& zeile : zeilen)
+    for (const QString& zeile : zeilen) {
+        // The updater reads the file line by line: a line break in a value (a file name may
+        // hold one) would shift the program's path to a line of the value's choosing.
+        for (const QChar c : zeile)
+            if (c.category() == QChar::Other_Control)
+                return std::nullopt;
         inhalt += Windows1252::AusText(zeile) + "\r\n";
+    }
     return inhalt;
 }
 

@@ -34,8 +34,9 @@ struct UpdateUebergabe {
 };
 
 // The five lines of the hand-over file in Windows-1252, each ended by CR LF. Nothing when the
-// program path holds a character the code page cannot hold: the updater would get a path
-// that does not exist. Elsewhere such a character becomes "?".
+// program path holds a character the code page cannot hold (the updater would get a path that
+// does not exist; elsewhere such a character becomes "?"), or when any value holds a line
+// break or another control character.
 std::optional<QByteArray> UebergabeInhalt(const UpdateUebergabe& u);
 
 } // namespace Hilfe

@@ -6,6 +6,7 @@
 
 #include <Qt>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr QChar Escape(27);
@@ -22,6 +23,7 @@ void TSchreibLauf::Beginnen(const QDateTime& jetzt)
     FStartTick = 0;
     FUhrStartTick = 0;
     FBeginnVonZeit = QTime();
+    FHoheHaelfte = QChar();
     ++FSchonGeschrieben;
     FStartS = true;
     FUhrLaeuft = false;
@@ -35,15 +37,26 @@ TSchreibLauf::ZeichenFolge TSchreibLauf::ZeichenEmpfangen(QChar zeichen, ITickQu
         FUhrStartTick = uhr.TickCount();
     if (!FUhrLaeuft || zeichen == Escape)
         return ZeichenFolge::Nichts;
+    // A character beyond the 16-bit range (an emoji from an input method) comes as two
+    // halves: together they are one key. A half without its partner is no character.
+    const QChar hoch = std::exchange(FHoheHaelfte, QChar());
+    if (zeichen.isHighSurrogate()) {
+        FHoheHaelfte = zeichen;
+        return ZeichenFolge::Nichts;
+    }
+    if (zeichen.isLowSurrogate() && !hoch.isHighSurrogate())
+        return ZeichenFolge::Nichts;
+    const QChar paar[] = {hoch, zeichen};
+    const QString taste = zeichen.isLowSurrogate() ? QString(paar, 2) : QString(zeichen);
     if (FBeginnVonZeit.isNull())
         FBeginnVonZeit = uhr.Jetzt().time();
-    // Only the last line is touched: the pending character becomes a pair with this one.
+    // Only the last line is touched: the pending key becomes a pair with this one.
     if (FTastenListe.isEmpty()) {
-        FTastenListe.append(QString(zeichen));
+        FTastenListe.append(taste);
     } else {
         QString& letzte = FTastenListe.last();
-        letzte = PaarZeile(letzte.at(0), zeichen, Intervall(uhr.TickCount(), FStartTick));
-        FTastenListe.append(QString(zeichen));
+        letzte = PaarZeile(letzte, taste, Intervall(uhr.TickCount(), FStartTick));
+        FTastenListe.append(taste);
     }
     FStartTick = uhr.TickCount();
     if (zeichen == Eingabe) {
@@ -83,6 +96,7 @@ void TSchreibLauf::Beenden(ITickQuelle& uhr)
         SetSek(0, UhrStand(uhr));
     FStartS = false;
     FUhrLaeuft = false;
+    FHoheHaelfte = QChar();
     FEndZeit = uhr.Jetzt().time();
     if (!FTastenListe.isEmpty())
         FTastenListe.removeLast();
@@ -111,7 +125,7 @@ void TSchreibLauf::SetMaxEingabeNum(int wert)
     FMaxEingabeNum = wert < 1 ? 0 : std::min(wert, Formatieren::DreiStellenHoechstwert);
 }
 
-QString TSchreibLauf::PaarZeile(QChar vorher, QChar aktuell, std::uint32_t intervall)
+QString TSchreibLauf::PaarZeile(QStringView vorher, QStringView aktuell, std::uint32_t intervall)
 {
     QString z;
     z.reserve(16);

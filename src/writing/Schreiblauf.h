@@ -4,6 +4,7 @@
 // ticks and does what the answers ask (start the timer, click, stop).
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QTime>
 #include <cstdint>
@@ -22,7 +23,8 @@ public:
     void Beginnen(const QDateTime& jetzt);
     // One character from the editor. Enables the clock during a run (the first character,
     // Escape included, starts it), logs every other character while the clock runs and
-    // counts Enter keys; asks to stop when the Enter limit is reached.
+    // counts Enter keys; asks to stop when the Enter limit is reached. The two UTF-16 halves
+    // of a character beyond 16 bits, given one after the other, are logged as one key.
     ZeichenFolge ZeichenEmpfangen(QChar zeichen, ITickQuelle& uhr);
     // One tick of the running clock: the clock is set from the monotonic tick count since the
     // first character (ticks of a busy event loop may come late or not at all).
@@ -62,8 +64,9 @@ public:
     // The interval of a pair line: milliseconds since the previous character plus one, on
     // 32-bit unsigned numbers so that a wrap of the tick count still gives the difference.
     static std::uint32_t Intervall(std::uint32_t jetzt, std::uint32_t vorher) { return jetzt + 1u - vorher; }
-    // "\"" previous "-" current "\"" blank interval.
-    static QString PaarZeile(QChar vorher, QChar aktuell, std::uint32_t intervall);
+    // "\"" previous "-" current "\"" blank interval; a key is one character, which may take
+    // two UTF-16 units.
+    static QString PaarZeile(QStringView vorher, QStringView aktuell, std::uint32_t intervall);
 
 private:
     bool FStartS = false;
@@ -80,6 +83,7 @@ private:
     QTime FEndZeit;
     QTime FBeginnVonZeit;
     long long FBruttoanschlaege = 0;
+    QChar FHoheHaelfte; // the first half of a character whose second half is still to come
 
     // The clock's value now: seconds since its start, counted up or down to the limit.
     int UhrStand(ITickQuelle& uhr) const;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -149,6 +150,77 @@ private slots:
             QVERIFY(zweite.Senden("front"));
             QVERIFY(vorne.wait(5000));
         }
+    }
+
+    void achtStummeVerbindungenUndEinZweiterStart()
+    {
+        // Silent peers fill every place; a second start still reaches the first instance,
+        // in place of the oldest silent peer.
+        QTemporaryDir ordner;
+        EinzelInstanz erste(QStringLiteral("X"), ordner.path());
+        QVERIFY(erste.ErsteInstanzWerden());
+        erste.SetLeerlaufMs(600000);
+        QSignalSpy vorne(&erste, &EinzelInstanz::NachVorne);
+        std::vector<std::unique_ptr<QLocalSocket>> stumm;
+        for (int i = 0; i < EinzelInstanz::MaxVerbindungen; ++i) {
+            stumm.push_back(std::make_unique<QLocalSocket>());
+            stumm.back()->connectToServer(erste.SocketPfad());
+            QVERIFY(stumm.back()->waitForConnected(1000));
+        }
+        EinzelInstanz zweite(QStringLiteral("X"), ordner.path());
+        QVERIFY(!zweite.ErsteInstanzWerden());
+        QVERIFY(zweite.Senden("front"));
+        QVERIFY(vorne.wait(5000));
+        QTRY_COMPARE(stumm.front()->state(), QLocalSocket::UnconnectedState);
+        for (std::size_t i = 1; i < stumm.size(); ++i)
+            QCOMPARE(stumm[i]->state(), QLocalSocket::ConnectedState);
+    }
+
+    void signalBeendetWieDateiBeenden_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalBeendetWieDateiBeenden()
+    {
+        // A logout or a kill: the settings are saved, the scratch file, lock and socket go.
+        QFETCH(int, signal);
+        QTemporaryDir laufzeit;
+        QTemporaryDir heim;
+        QTemporaryDir temp;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        env.insert(QStringLiteral("HOME"), heim.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QString einstellungen = heim.filePath(QStringLiteral("config/Brevantolin/Brevantolin.ini"));
+
+        QProcess programm;
+        programm.setProcessEnvironment(env);
+        programm.start(QStringLiteral(BREVANTOLIN_PROGRAMM), {});
+        QVERIFY(programm.waitForStarted());
+        EinzelInstanz sonde(QStringLiteral("Brevantolin V1.31"), laufzeit.path());
+        QVERIFY(QTest::qWaitFor([&] { return sonde.Senden("ping", 200); }, 20000));
+        const QDir laufzeitOrdner(laufzeit.path());
+        const QDir tempOrdner(temp.path());
+        const auto alles = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        QCOMPARE(laufzeitOrdner.entryList(alles, QDir::Name),
+                 (QStringList{QStringLiteral("brevantolin-v1.31.lock"), QStringLiteral("brevantolin-v1.31.sock")}));
+        // The socket answers before the windows are made; the protocol window's scratch file
+        // comes with them.
+        QTRY_COMPARE_WITH_TIMEOUT(tempOrdner.entryList({QStringLiteral("BV1*.TMP")}, QDir::Files).size(), 1, 20000);
+        QVERIFY(!QFile::exists(einstellungen));
+
+        QCOMPARE(::kill(pid_t(programm.processId()), signal), 0);
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        QCOMPARE(laufzeitOrdner.entryList(alles), QStringList());
+        QCOMPARE(tempOrdner.entryList(alles), QStringList());
+        QVERIFY(QFile::exists(einstellungen));
     }
 
     void echtesProgrammZweimalGestartet()

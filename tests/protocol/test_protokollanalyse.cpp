@@ -101,6 +101,23 @@ private slots:
         QTEST((QList<int>{l.TastenMsPos, l.WoerterMsPos, l.BloeckeMsPos, l.BlockNumBreite}), "msPos");
     }
 
+    void zeichenJenseits16BitImWort()
+    {
+        // An emoji is one key of two UTF-16 units, at the start of a pair and at its end.
+        const QString e = QStringLiteral("\U0001F600");
+        ProtokollListen l;
+        l.Tasten = {QStringLiteral("\"a-") + e + QStringLiteral("\" 100"),
+                    QLatin1Char('"') + e + QStringLiteral("-b\" 50"), QStringLiteral("\"b- \" 30"),
+                    QStringLiteral("\" -") + e + QStringLiteral("\" 20")};
+        SteuerzeichenInTextUmwandeln(l, true, 10);
+        QCOMPARE(l.Tasten.at(3), QStringLiteral("\"[Leer]-") + e + QStringLiteral("\"   20"));
+        QCOMPARE(l.Woerter.size(), 2);
+        QCOMPARE(Felder(l.Woerter.at(0)),
+                 (QStringList{QStringLiteral("a") + e + QStringLiteral("b"), QStringLiteral("150")}));
+        QCOMPARE(Felder(l.Woerter.at(1)), (QStringList{e, QStringLiteral("0")}));
+        QCOMPARE(l.Bloecke, QStringList{QStringLiteral("Block_1/(1):  200")});
+    }
+
     void blockNummern_data()
     {
         QTest::addColumn<int>("eingaben");
@@ -322,6 +339,9 @@ private slots:
         QTest::newRow("Leer und Tab") << "\"[Leer]-[Tab]\"  1" << int(sortTaUnv) << "[Leer]\t[Tab]\t1";
         QTest::newRow("Rueck und Strich") << "\"[Rück]--\"  1" << int(sortTaUnv) << "[Rück]\t-\t1";
         QTest::newRow("Strich und Eingabe") << "\"--[Eingabe]\"  1" << int(sortTaUnv) << "-\t[Eingabe]\t1";
+        QTest::newRow("Emoji und Strich") << "\"\U0001F600--\"  1" << int(sortTaUnv) << "\U0001F600\t-\t1";
+        QTest::newRow("Strich und Emoji") << "\"--\U0001F600\"  1" << int(sortTaUnv) << "-\t\U0001F600\t1";
+        QTest::newRow("zwei Emoji") << "\"\U0001F600-\U0001F600\"  1" << int(sortTaUnv) << "\U0001F600\t\U0001F600\t1";
         QTest::newRow("Block") << "Block_01/(10):  955" << int(sortBlMsAb) << "Block_01/(10):\t955";
         QTest::newRow("Wort mit Strich") << "E-Mail  300" << int(sortWoAlAuf) << "E-Mail\t300";
         QTest::newRow("leere Zeile") << "" << int(sortTaUnv) << "\t";

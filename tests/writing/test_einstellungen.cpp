@@ -616,6 +616,32 @@ private slots:
                 !Hilfe::UebergabeInhalt({QStringLiteral("T"), QStringLiteral("C"), pfad, 12, QStringLiteral("Arial")}));
     }
 
+    void steuerzeichenWerdenNichtUebergeben_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("schrift");
+        // The updater reads line 3 as the program's path: no value may add or split a line.
+        QTest::newRow("CR LF im Dateinamen") << "a\r\nC:\\evil.exe\r\nX - Brevantolin V1.31"
+                                             << "Arial";
+        QTest::newRow("LF allein") << "a\nb - Brevantolin V1.31"
+                                   << "Arial";
+        QTest::newRow("CR allein") << "a\rb - Brevantolin V1.31"
+                                   << "Arial";
+        QTest::newRow("Tab") << "a\tb - Brevantolin V1.31"
+                             << "Arial";
+        QTest::newRow("C1-Zeilenende") << "a\u0085b - Brevantolin V1.31"
+                                       << "Arial";
+        QTest::newRow("Schriftname mit CR LF") << "Dokument - Brevantolin V1.31"
+                                               << "Arial\r\nC:\\evil.exe";
+    }
+    void steuerzeichenWerdenNichtUebergeben()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, schrift);
+        QVERIFY(!Hilfe::UebergabeInhalt(
+            {QStringLiteral("Brevantolin V1.31"), caption, QStringLiteral("/opt/b"), 12, schrift}));
+    }
+
     void hilfeTexte()
     {
         const QStringList zeilen = Hilfe::InfoText(QStringLiteral("Brevantolin V1.31")).split(QStringLiteral("\r\n"));

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -287,6 +288,35 @@ private slots:
         QVERIFY(aktion("MenuAktionSchreibProtokoll")->isEnabled());
         QVERIFY(aktion("MenuDateiDrucken")->isEnabled());
         QCOMPARE(text(), QStringLiteral("ab"));
+    }
+
+    void emojiIstEineTaste_data()
+    {
+        QTest::addColumn<bool>("eingabemethode");
+        QTest::newRow("Tastenereignis") << false;
+        QTest::newRow("Eingabemethode") << true;
+    }
+    void emojiIstEineTaste()
+    {
+        // A character beyond 16 bits arrives as one event holding both UTF-16 halves.
+        QFETCH(bool, eingabemethode);
+        const QString emoji = QStringLiteral("\U0001F600");
+        beginnen();
+        tippen(QStringLiteral(" "), 100);
+        uhr->Weiter(200);
+        if (eingabemethode) {
+            QInputMethodEvent ereignis;
+            ereignis.setCommitString(emoji);
+            QApplication::sendEvent(editor(), &ereignis);
+        } else {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, emoji);
+            QApplication::sendEvent(editor(), &druck);
+        }
+        tippen(QStringLiteral("\r"), 300);
+        beenden();
+        QCOMPARE(fenster->TastenListe(), (QStringList{QStringLiteral("\" -") + emoji + QStringLiteral("\" 201"),
+                                                      QLatin1Char('"') + emoji + QStringLiteral("-\r\" 301")}));
+        QCOMPARE(text(), QStringLiteral(" ") + emoji + QLatin1Char('\r'));
     }
 
     void beendenVorDemErstenZeichen()

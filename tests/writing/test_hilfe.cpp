@@ -4,11 +4,14 @@
 #include "FakeDesktop.h"
 #include "FensterTesthilfe.h"
 #include "shared/Anzeige.h"
+#include "writing/EinstellungenSpeicher.h"
 #include "writing/Hilfe.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 
 class TestHilfe : public QObject {
     Q_OBJECT
@@ -123,6 +126,58 @@ private slots:
                                  .arg(uebergabe())});
         QVERIFY(desktop.Starts.isEmpty());
         QVERIFY(!QFile::exists(uebergabe()));
+    }
+
+    void steuerzeichenInDerUebergabe_data()
+    {
+        QTest::addColumn<QString>("dokument");
+        QTest::addColumn<QString>("einstellung");
+        QTest::addColumn<QString>("wert");
+        // A file name may hold any byte but "/" and NUL; a settings file may hold anything.
+        QTest::newRow("Dokumentname mit CR LF")
+            << QStringLiteral("/tmp/a\r\nC:\\evil.exe\r\nb.RTF") << QString() << QString();
+        QTest::newRow("FilePath mit CR LF")
+            << QString() << QStringLiteral("FilePath") << QStringLiteral("/tmp/\r\nC:\\evil.exe\r\n");
+        QTest::newRow("FontName mit CR LF")
+            << QString() << QStringLiteral("FontName") << QStringLiteral("Arial\r\nC:\\evil.exe");
+    }
+    void steuerzeichenInDerUebergabe()
+    {
+        // The hand-over file has exactly its five lines, the program's path on the third, or
+        // it is not written and the updater not started.
+        QFETCH(QString, dokument);
+        QFETCH(QString, einstellung);
+        QFETCH(QString, wert);
+        if (!einstellung.isEmpty()) {
+            t.Beenden();
+            QSettings(EinstellungenDateiPfad(), QSettings::IniFormat).setValue(einstellung, wert);
+            t.Starten();
+            t.Fenster->SetProgrammDatei(programmOrdner() + QStringLiteral("brevantolin"));
+        }
+        if (!dokument.isEmpty())
+            t.Fenster->SetFileName(dokument);
+        FakeDesktop desktop;
+        dateiAnlegen(programmOrdner() + QStringLiteral("Mirtavenbuk"), "#!/bin/sh\n", true);
+        t.Aktion("MenuHilfeUpdate")->trigger();
+
+        const auto steuerzeichen = [](const QString& text) {
+            return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        };
+        if (steuerzeichen(t.Fenster->windowTitle()) || steuerzeichen(AnzeigeSchrift().Name)) {
+            QCOMPARE(t.Dialoge->Meldungen, QStringList{Hilfe::UebergabeFehlerMeldung(uebergabe())});
+            QVERIFY(!QFile::exists(uebergabe()));
+            QVERIFY(desktop.Starts.isEmpty());
+        } else {
+            // The value reached the window without its line break.
+            QVERIFY(!einstellung.isEmpty());
+            const QByteArray inhalt = uebergabeInhalt();
+            QCOMPARE(inhalt.count('\r'), 5);
+            QCOMPARE(inhalt.count('\n'), 5);
+            QCOMPARE(inhalt.split('\n').at(2), QFile::encodeName(programmOrdner()) + "brevantolin\r");
+            QCOMPARE(desktop.Starts.size(), 1);
+        }
+        if (!dokument.isEmpty())
+            QVERIFY(t.Fenster->windowTitle().contains(QStringLiteral("\r\n")));
     }
 
     void nichtSchreibbareUebergabeGibtDieFehlermeldung()

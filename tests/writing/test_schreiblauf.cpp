@@ -11,7 +11,10 @@
 #include <QtTest>
 
 namespace {
-QString Paar(char16_t a, char16_t b, int ms) { return TSchreibLauf::PaarZeile(QChar(a), QChar(b), std::uint32_t(ms)); }
+QString Paar(char16_t a, char16_t b, int ms)
+{
+    return TSchreibLauf::PaarZeile(QString(QChar(a)), QString(QChar(b)), std::uint32_t(ms));
+}
 } // namespace
 
 class TestSchreiblauf : public QObject {
@@ -45,6 +48,42 @@ private slots:
         // A typed double quote or "-" stands in its place like any other character.
         QCOMPARE(Paar('a', '"', 7), QStringLiteral("\"a-\"\" 7"));
         QCOMPARE(Paar('-', '-', 1), QStringLiteral("\"---\" 1"));
+    }
+
+    void zeichenJenseits16BitIstEineTaste_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("log");
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QChar hoch = emoji.at(0);
+        const QChar tief = emoji.at(1);
+        // Its two halves come together, at the same moment: one key, one interval.
+        QTest::newRow("zwischen Leer und Eingabe")
+            << QString(QLatin1Char(' ') + emoji + QLatin1Char('\r'))
+            << QStringList{QStringLiteral("\" -") + emoji + QStringLiteral("\" 101"),
+                           QLatin1Char('"') + emoji + QStringLiteral("-\r\" 101")};
+        QTest::newRow("zwei hintereinander")
+            << QString(emoji + emoji)
+            << QStringList{QLatin1Char('"') + emoji + QLatin1Char('-') + emoji + QStringLiteral("\" 101")};
+        // A half without its partner is no character: the pair spans its time.
+        QTest::newRow("hohe Haelfte allein")
+            << QString(QLatin1Char('a') + hoch + QLatin1Char('b')) << QStringList{QStringLiteral("\"a-b\" 201")};
+        QTest::newRow("tiefe Haelfte allein")
+            << QString(QLatin1Char('a') + tief + QLatin1Char('b')) << QStringList{QStringLiteral("\"a-b\" 201")};
+    }
+    void zeichenJenseits16BitIstEineTaste()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, log);
+        lauf.Beginnen(uhr.Jetzt());
+        for (qsizetype i = 0; i < getippt.size(); ++i) {
+            // The second half of a pair comes with the first; every other unit 100 ms later.
+            if (!getippt.at(i).isLowSurrogate() || i == 0 || !getippt.at(i - 1).isHighSurrogate())
+                uhr.Weiter(100);
+            lauf.ZeichenEmpfangen(getippt.at(i), uhr);
+        }
+        lauf.Beenden(uhr);
+        QCOMPARE(lauf.TastenListe(), log);
     }
 
     void zustaende()
