@@ -3,6 +3,8 @@
 #include "correction/Marken.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 bool IstLeerzeichen(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
@@ -68,85 +70,272 @@ std::vector<TMarkenZustand> MarkenZustaende(const QString& text)
     return zustand;
 }
 
-// The corrected text while the run puts marks into it: a gap buffer whose gap follows the
-// insertions, so that marks placed one after the other along the text cost no more than the
-// characters between them. Each character carries its highlight and where it stands in the
-// marks.
+// Sums of weights with prefix sums and search by prefix in logarithmic time.
+class TSummenBaum {
+public:
+    // n weights of 1.
+    explicit TSummenBaum(int n) : F(size_t(n) + 1, 0)
+    {
+        for (int i = 1; i <= n; ++i)
+            F[size_t(i)] = i & -i;
+        while (FSchritt * 2 <= n)
+            FSchritt *= 2;
+    }
+    void Addieren(int j, int d)
+    {
+        for (size_t i = size_t(j) + 1; i < F.size(); i += i & -i)
+            F[i] += d;
+    }
+    // The sum of the weights in front of j.
+    int Vor(int j) const
+    {
+        int summe = 0;
+        for (int i = j; i > 0; i -= i & -i)
+            summe += F[size_t(i)];
+        return summe;
+    }
+    // The j whose weight takes in the sum wert (Vor(j) <= wert < Vor(j + 1)), and wert - Vor(j).
+    std::pair<int, int> Suchen(int wert) const
+    {
+        int j = 0;
+        for (int schritt = FSchritt; schritt > 0; schritt /= 2) {
+            const int k = j + schritt;
+            if (size_t(k) < F.size() && F[size_t(k)] <= wert) {
+                j = k;
+                wert -= F[size_t(k)];
+            }
+        }
+        return {j, wert};
+    }
+
+private:
+    std::vector<int> F;
+    int FSchritt = 1;
+};
+
+// The corrected text while the run puts marks into it. The typed characters keep one array;
+// what the run puts in lies in gaps between them, gap j in front of typed character j and gap
+// n behind the last, each open at both ends. Only whole marks are put in, outside any mark and
+// without whitespace, so a typed character never changes its place in the marks, words end
+// only at typed whitespace and only typed characters are compared. A word that takes mark
+// after mark at its front and at its back (one word repeated against a template that differs
+// in case) thus costs per mark only its typed characters, not the marks it already holds.
 class TArbeitsText {
 public:
     explicit TArbeitsText(const QString& text)
+        : N(int(text.size())),
+          FVorigesLeer(size_t(N) + 1),
+          FNaechstesLeer(size_t(N) + 1),
+          FNaechsterText(size_t(N) + 1),
+          FLueckenLaengen(size_t(N) + 1, 0),
+          FEinheiten(N + 1),
+          FLaenge(N)
     {
         const std::vector<TMarkenZustand> zustand = MarkenZustaende(text);
-        FHinten.reserve(size_t(text.size()));
-        for (qsizetype i = text.size() - 1; i >= 0; --i)
-            FHinten.push_back({text.at(i).unicode(), false, zustand[size_t(i)]});
+        FGetippt.reserve(size_t(N));
+        for (int j = 0; j < N; ++j)
+            FGetippt.push_back({text.at(j).unicode(), zustand[size_t(j)], false});
+        int leer = -1;
+        for (int j = 0; j <= N; ++j) {
+            FVorigesLeer[size_t(j)] = leer;
+            if (j < N && IstLeerzeichen(text.at(j)))
+                leer = j;
+        }
+        int naechstesLeer = N;
+        int naechsterText = N;
+        for (int j = N; j >= 0; --j) {
+            if (j < N && IstLeerzeichen(text.at(j)))
+                naechstesLeer = j;
+            if (j < N && zustand[size_t(j)] == TMarkenZustand::Text)
+                naechsterText = j;
+            FNaechstesLeer[size_t(j)] = naechstesLeer;
+            FNaechsterText[size_t(j)] = naechsterText;
+        }
     }
-    int Laenge() const { return int(FVorne.size() + FHinten.size()); }
-    QChar At(int i) const { return Stelle(i).Zeichen; }
-    QString Mitte(int anfang, int laenge) const
+    int Laenge() const { return FLaenge; }
+    QChar At(int i) const { return Zeichen(Gehen(i)); }
+    TMarkenZustand Zustand(int i) const
     {
-        QString s;
-        s.reserve(laenge);
-        for (int i = anfang; i < anfang + laenge; ++i)
-            s.append(At(i));
-        return s;
+        const TStelle s = Gehen(i);
+        return s.Off < Luecke(s.J) ? FLuecken.at(s.J).Zeichen[size_t(s.Off)].Zustand : FGetippt[size_t(s.J)].Zustand;
     }
-    // The text put in is whole marks and stands outside any mark, so every other character
-    // keeps its place in the marks.
     void Einfuegen(int position, const QString& text)
     {
-        LueckeNach(position);
+        const TStelle s = Suchen(position);
+        TLuecke& luecke = FLuecken[s.J];
         const std::vector<TMarkenZustand> zustand = MarkenZustaende(text);
+        ++FZeit;
+        std::vector<TEingefuegt> neu;
+        neu.reserve(size_t(text.size()));
         for (qsizetype i = 0; i < text.size(); ++i)
-            FVorne.push_back({text.at(i).unicode(), false, zustand[size_t(i)]});
+            neu.push_back({text.at(i).unicode(), zustand[size_t(i)], false, FZeit});
+        luecke.Zeichen.insert(luecke.Zeichen.begin() + s.Off, neu.begin(), neu.end());
+        FLueckenLaengen[size_t(s.J)] += int(text.size());
+        FLaenge += int(text.size());
+        FEinheiten.Addieren(s.J, int(text.size()));
+        FZeiger.Pos = -1;
     }
     // A position inside a mark or comment becomes that of its opening "%".
     int VorMarke(int i) const
     {
-        while (i > 0 && i < Laenge() && Stelle(i).Zustand == TMarkenZustand::Innen)
+        while (i > 0 && i < Laenge() && Zustand(i) == TMarkenZustand::Innen)
             --i;
         return i;
     }
+    // The first position from i on that holds compared text, not a mark; Laenge when none.
+    int NaechsterText(int i) const
+    {
+        const int k = FNaechsterText[size_t(Suchen(i).J)];
+        return k == N ? Laenge() : Position(k);
+    }
+    // First and last position of the word that holds the character at i, which is no whitespace.
+    int WortAnfang(int i) const
+    {
+        const int leer = FVorigesLeer[size_t(Suchen(i).J)];
+        return leer < 0 ? 0 : Position(leer) + 1;
+    }
+    int WortEnde(int i) const
+    {
+        const TStelle s = Suchen(i);
+        const int leer = FNaechstesLeer[size_t(s.Off < Luecke(s.J) ? s.J : s.J + 1)];
+        return leer == N ? Laenge() - 1 : Position(leer) - 1;
+    }
+    // TextOhneMarken of a part of a word. Read from its first character on, the marks of that
+    // part are the marks of the whole text unless it begins inside one or ends on an opening
+    // "%", so the typed characters that are text in the whole text are the answer.
+    QString WortOhneMarken(int anfang, int laenge) const
+    {
+        if (laenge <= 0)
+            return {};
+        const TStelle a = Suchen(anfang);
+        const TStelle e = Suchen(anfang + laenge - 1);
+        const bool endeGetippt = e.Off == Luecke(e.J);
+        const int bis = endeGetippt ? e.J + 1 : e.J; // typed characters a.J up to bis - 1
+        if (Zustand(anfang) == TMarkenZustand::Innen || Zustand(anfang + laenge - 1) == TMarkenZustand::Oeffnend
+            || FNaechstesLeer[size_t(a.J)] < bis) {
+            QString teil;
+            teil.reserve(laenge);
+            for (int i = anfang; i < anfang + laenge; ++i)
+                teil.append(At(i));
+            return TextOhneMarken(teil);
+        }
+        QString text;
+        for (int j = a.J; j < bis; ++j)
+            if (FGetippt[size_t(j)].Zustand == TMarkenZustand::Text)
+                text.append(QChar(FGetippt[size_t(j)].Zeichen));
+        return text;
+    }
     void Hervorheben(int anfang, int laenge)
     {
-        for (int i = anfang; i < anfang + laenge; ++i)
-            Stelle(i).Hervorgehoben = true;
+        if (laenge <= 0)
+            return;
+        const TStelle a = Suchen(anfang);
+        const TStelle e = Suchen(anfang + laenge - 1);
+        for (int j = a.J; j <= e.J; ++j) {
+            const int von = j == a.J ? a.Off : 0;
+            const int bis = j == e.J ? std::min(e.Off + 1, Luecke(j)) : Luecke(j);
+            if (von == 0 && bis == Luecke(j) && bis > 0) {
+                FLuecken.at(j).GanzHervorgehobenBis = FZeit;
+            } else {
+                for (int k = von; k < bis; ++k)
+                    FLuecken.at(j).Zeichen[size_t(k)].Hervorgehoben = true;
+            }
+            if (j < N && (j < e.J || e.Off == Luecke(j)))
+                FGetippt[size_t(j)].Hervorgehoben = true;
+        }
     }
-    QString Text() const { return Mitte(0, Laenge()); }
+    QString Text() const
+    {
+        QString text;
+        text.reserve(Laenge());
+        for (int j = 0; j <= N; ++j) {
+            if (Luecke(j) > 0)
+                for (const TEingefuegt& z : FLuecken.at(j).Zeichen)
+                    text.append(QChar(z.Zeichen));
+            if (j < N)
+                text.append(QChar(FGetippt[size_t(j)].Zeichen));
+        }
+        return text;
+    }
     QList<TTextBereich> Hervorhebungen() const
     {
-        std::vector<bool> markiert(static_cast<size_t>(Laenge()));
-        for (int i = 0; i < Laenge(); ++i)
-            markiert[size_t(i)] = Stelle(i).Hervorgehoben;
+        std::vector<bool> markiert;
+        markiert.reserve(size_t(Laenge()));
+        for (int j = 0; j <= N; ++j) {
+            if (Luecke(j) > 0) {
+                const TLuecke& luecke = FLuecken.at(j);
+                for (const TEingefuegt& z : luecke.Zeichen)
+                    markiert.push_back(z.Hervorgehoben || z.Zeit <= luecke.GanzHervorgehobenBis);
+            }
+            if (j < N)
+                markiert.push_back(FGetippt[size_t(j)].Hervorgehoben);
+        }
         return Bereiche(markiert);
     }
 
 private:
-    struct TZeichen {
+    struct TGetippt {
         char16_t Zeichen;
-        bool Hervorgehoben;
         TMarkenZustand Zustand;
+        bool Hervorgehoben;
     };
-    // FVorne holds the text in front of the gap, FHinten the text behind it back to front.
-    std::vector<TZeichen> FVorne;
-    std::vector<TZeichen> FHinten;
+    struct TEingefuegt {
+        char16_t Zeichen;
+        TMarkenZustand Zustand;
+        bool Hervorgehoben;
+        quint32 Zeit; // of its insertion
+    };
+    struct TLuecke {
+        std::deque<TEingefuegt> Zeichen;
+        // A highlight of the whole gap takes in what was put in up to then: one step, however
+        // many marks the gap holds.
+        quint32 GanzHervorgehobenBis = 0;
+    };
+    // A position as gap J and place Off in it; Off equal to the gap's length is typed
+    // character J (the end of the text for J = N).
+    struct TStelle {
+        int J = 0;
+        int Off = 0;
+        int Pos = -1;
+    };
 
-    const TZeichen& Stelle(int i) const
+    const int N; // typed characters
+    std::vector<TGetippt> FGetippt;
+    std::vector<int> FVorigesLeer;   // last typed whitespace in front of j, or -1
+    std::vector<int> FNaechstesLeer; // first typed whitespace from j on, or N
+    std::vector<int> FNaechsterText; // first typed character from j on that is no mark, or N
+    std::vector<int> FLueckenLaengen;
+    std::unordered_map<int, TLuecke> FLuecken; // the gaps that hold something
+    TSummenBaum FEinheiten;                    // per j its gap and typed character
+    int FLaenge;
+    quint32 FZeit = 0;
+    // The last position read: the comparison reads one character after the other.
+    mutable TStelle FZeiger;
+
+    int Luecke(int j) const { return FLueckenLaengen[size_t(j)]; }
+    int Position(int j) const { return FEinheiten.Vor(j) + Luecke(j); }
+    TStelle Suchen(int i) const
     {
-        const size_t vorne = FVorne.size();
-        return size_t(i) < vorne ? FVorne[size_t(i)] : FHinten[FHinten.size() - 1 - (size_t(i) - vorne)];
+        const auto [j, off] = FEinheiten.Suchen(i);
+        return {j, off, i};
     }
-    TZeichen& Stelle(int i) { return const_cast<TZeichen&>(std::as_const(*this).Stelle(i)); }
-    void LueckeNach(int position)
+    TStelle Gehen(int i) const
     {
-        while (int(FVorne.size()) > position) {
-            FHinten.push_back(FVorne.back());
-            FVorne.pop_back();
+        if (FZeiger.Pos >= 0 && i == FZeiger.Pos + 1) {
+            ++FZeiger.Pos;
+            if (++FZeiger.Off > Luecke(FZeiger.J)) {
+                ++FZeiger.J;
+                FZeiger.Off = 0;
+            }
+        } else if (i != FZeiger.Pos) {
+            FZeiger = Suchen(i);
         }
-        while (int(FVorne.size()) < position) {
-            FVorne.push_back(FHinten.back());
-            FHinten.pop_back();
-        }
+        return FZeiger;
+    }
+    QChar Zeichen(TStelle s) const
+    {
+        return QChar(s.Off < Luecke(s.J) ? FLuecken.at(s.J).Zeichen[size_t(s.Off)].Zeichen
+                                         : FGetippt[size_t(s.J)].Zeichen);
     }
 };
 
@@ -155,20 +344,22 @@ struct TWort {
     int Pos = 0; // 1-based
 };
 
-// The n-th word (n >= 1) from the 1-based position on; empty when there is none.
-template <typename Text> TWort NtesWort(const Text& text, int laenge, int position, int n)
+// The n-th word (n >= 1) from the 1-based position on, as its 0-based first character and the
+// position behind it; none (both 0) when there is none. WortEnde gives the last character of
+// the word that begins at a position.
+template <typename Text, typename Ende>
+TTextBereich NtesWort(const Text& text, int laenge, int position, int n, Ende wortEnde)
 {
     int i = std::max(position, 1) - 1;
-    TWort wort;
+    TTextBereich wort;
     for (int k = 0; k < n; ++k) {
         while (i < laenge && IstLeerzeichen(text.At(i)))
             ++i;
-        const int anfang = i;
-        while (i < laenge && !IstLeerzeichen(text.At(i)))
-            ++i;
-        if (anfang == i)
+        if (i >= laenge)
             return {};
-        wort = {text.Mitte(anfang, i - anfang), anfang + 1};
+        const int anfang = i;
+        i = wortEnde(anfang) + 1;
+        wort = {anfang, i - anfang};
     }
     return wort;
 }
@@ -177,7 +368,6 @@ template <typename Text> TWort NtesWort(const Text& text, int laenge, int positi
 struct TVorlagenText {
     const QString& T;
     QChar At(int i) const { return T.at(i); }
-    QString Mitte(int anfang, int laenge) const { return T.mid(anfang, laenge); }
 };
 
 // A template word as it goes into a comment: a "%" in it would close the comment early.
@@ -250,6 +440,14 @@ private:
         return b;
     }
     QChar KZeichen(int pos) const { return K.At(pos - 1); }
+    TWort KWort(TTextBereich b) const { return {K.WortOhneMarken(b.Start, b.Laenge), b.Laenge > 0 ? b.Start + 1 : 0}; }
+    TWort VWort(TTextBereich b) const { return {V.mid(b.Start, b.Laenge), b.Laenge > 0 ? b.Start + 1 : 0}; }
+    int VWortEnde(int i) const
+    {
+        while (i < VL - 1 && !IstLeerzeichen(V.at(i + 1)))
+            ++i;
+        return i;
+    }
 
     TVergleichsAusgang Schleife()
     {
@@ -290,6 +488,15 @@ private:
     // end of the text. A "%" that is the last character, or not followed by a digit, is text.
     bool MarkenUeberspringen()
     {
+        // From outside a mark the marks in a row are what the text knows as marks: passed in
+        // one step, however many the run has put there.
+        const TMarkenZustand zustand = K.Zustand(KPos - 1);
+        if (zustand == TMarkenZustand::Text)
+            return true;
+        if (zustand == TMarkenZustand::Oeffnend) {
+            KPos = K.NaechsterText(KPos - 1) + 1;
+            return KPos <= KL;
+        }
         bool ergebnis = true;
         while (KPos < KL && KZeichen(KPos) == u'%' && IstZiffer(KZeichen(KPos + 1))) {
             KPos += 2;
@@ -314,21 +521,20 @@ private:
     {
         TTextBereich& sel = nr == 1 ? KSel : VSel;
         const int laenge = nr == 1 ? K.Laenge() : VL;
-        const auto zeichen = [&](int i) { return nr == 1 ? K.At(i) : V.at(i); };
         const int p = sel.Start;
         if (p >= laenge)
             return;
         const int gemerkt = sel.Laenge;
-        if (IstLeerzeichen(zeichen(p))) {
+        if (IstLeerzeichen(nr == 1 ? K.At(p) : V.at(p))) {
             sel = {p, 1};
+        } else if (nr == 1) {
+            const int anfang = K.WortAnfang(p);
+            sel = {anfang, K.WortEnde(p) - anfang + 1};
         } else {
             int anfang = p;
-            while (anfang > 0 && !IstLeerzeichen(zeichen(anfang - 1)))
+            while (anfang > 0 && !IstLeerzeichen(V.at(anfang - 1)))
                 --anfang;
-            int ende = p;
-            while (ende < laenge - 1 && !IstLeerzeichen(zeichen(ende + 1)))
-                ++ende;
-            sel = {anfang, ende - anfang + 1};
+            sel = {anfang, VWortEnde(p) - anfang + 1};
         }
         Hervorheben(nr, sel);
         if (VergleichenS)
@@ -366,15 +572,21 @@ private:
     bool WoerterSammeln()
     {
         const TVorlagenText vorlage{V};
-        Vw[2] = NtesWort(vorlage, VL, VPos, 1);
+        const auto vEnde = [this](int i) { return VWortEnde(i); };
+        Vw[2] = VWort(NtesWort(vorlage, VL, VPos, 1, vEnde));
         if (!Vw[2].Text.isEmpty()) {
-            Kw[1] = {TextOhneMarken(Getrimmt(K.Mitte(KSel.Start, KSel.Laenge))), KSel.Start + 1};
-            for (int n = 1; n <= 2; ++n) {
-                Kw[n + 1] = NtesWort(K, KL, KPos, n);
-                Kw[n + 1].Text = TextOhneMarken(Kw[n + 1].Text);
-            }
+            // The selected word without the characters up to U+0020 at its ends.
+            int anfang = KSel.Start;
+            int ende = KSel.Start + KSel.Laenge;
+            while (anfang < ende && K.At(anfang).unicode() <= 0x20)
+                ++anfang;
+            while (ende > anfang && K.At(ende - 1).unicode() <= 0x20)
+                --ende;
+            Kw[1] = {K.WortOhneMarken(anfang, ende - anfang), KSel.Start + 1};
+            for (int n = 1; n <= 2; ++n)
+                Kw[n + 1] = KWort(NtesWort(K, KL, KPos, n, [this](int i) { return K.WortEnde(i); }));
             Vw[1] = {Getrimmt(V.mid(VSel.Start, VSel.Laenge)), VSel.Start + 1};
-            Vw[3] = NtesWort(vorlage, VL, VPos, 2);
+            Vw[3] = VWort(NtesWort(vorlage, VL, VPos, 2, vEnde));
             if (!Kw[1].Text.isEmpty() || !Kw[2].Text.isEmpty())
                 return true;
         }

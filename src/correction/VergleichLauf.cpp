@@ -94,8 +94,12 @@ void TVergleichForm::Vergleichen()
         }
         Hervorheben(c, r.KorrekturHervorhebungen, HervorhebungsAttribute());
         c.endEditBlock();
+        // One step for the template as well: each highlight by itself would lay out its whole
+        // paragraph again, once for every word at a difference.
         QTextCursor v(RichEdit2->document());
+        v.beginEditBlock();
         Hervorheben(v, r.VorlagenHervorhebungen, HervorhebungsAttribute());
+        v.endEditBlock();
         AuswahlSetzen(RichEdit1, r.KorrekturAuswahl);
         AuswahlSetzen(RichEdit2, r.VorlagenAuswahl);
         RichEdit1->document()->setModified(true);

@@ -8,11 +8,13 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TTextBereich)
+Q_DECLARE_METATYPE(TTextEinfuegung)
 Q_DECLARE_METATYPE(TVergleichsAusgang)
 
 namespace {
 
 using Bereiche = QList<TTextBereich>;
+using Einfuegungen = QList<TTextEinfuegung>;
 
 TVergleichsErgebnis Lauf(const QString& korrektur, const QString& vorlage, bool manuell, TTextBereich kAuswahl = {},
                          TTextBereich vAuswahl = {})
@@ -78,32 +80,44 @@ private slots:
         QTest::addColumn<TVergleichsAusgang>("ausgang");
         QTest::addColumn<TTextBereich>("kAuswahl");
         QTest::addColumn<TTextBereich>("vAuswahl");
-        const auto zeile = [](const char* name, const QString& vorlage, const QString& vorher, const QString& nachher) {
+        QTest::addColumn<Einfuegungen>("einfuegungen");
+        QTest::addColumn<Bereiche>("kHervor");
+        QTest::addColumn<Bereiche>("vHervor");
+        const auto zeile = [](const char* name, const QString& vorlage, const QString& vorher, const QString& nachher,
+                              const Einfuegungen& einfuegungen, const Bereiche& kHervor, const Bereiche& vHervor) {
             const QString v = vorlage + u'\r';
             const QString n = nachher + u'\r';
             QTest::newRow(name) << v << vorher + u'\r' << n << TVergleichsAusgang::Ende
-                                << TTextBereich{int(n.size()), 0} << TTextBereich{int(v.size()), 0};
+                                << TTextBereich{int(n.size()), 0} << TTextBereich{int(v.size()), 0} << einfuegungen
+                                << kHervor << vHervor;
         };
-        zeile("1 fehlendes Wort", u"der große Hund bellt"_qs, u"der Hund bellt"_qs, u"der %0<große>%%1%Hund bellt"_qs);
-        zeile("2 falsches Wort", u"der große Hund"_qs, u"der grüne Hund"_qs, u"der gr%1%üne Hund"_qs);
-        zeile("3 überzähliges Wort", u"der Hund bellt"_qs, u"der große Hund bellt"_qs, u"der %1%große Hund bellt"_qs);
+        zeile("1 fehlendes Wort", u"der große Hund bellt"_qs, u"der Hund bellt"_qs, u"der %0<große>%%1%Hund bellt"_qs,
+              {{4, u"%1%"_qs}, {4, u"%0<große>%"_qs}}, {{4, 17}}, {{4, 5}});
+        zeile("2 falsches Wort", u"der große Hund"_qs, u"der grüne Hund"_qs, u"der gr%1%üne Hund"_qs, {{6, u"%1%"_qs}},
+              {{4, 8}}, {{4, 5}});
+        zeile("3 überzähliges Wort", u"der Hund bellt"_qs, u"der große Hund bellt"_qs, u"der %1%große Hund bellt"_qs,
+              {{4, u"%1%"_qs}}, {{4, 8}}, {{4, 4}});
         zeile("4 zwei überzählige Wörter", u"der Hund bellt"_qs, u"der sehr große Hund bellt"_qs,
-              u"der %1%sehr %1%große Hund bellt"_qs);
+              u"der %1%sehr %1%große Hund bellt"_qs, {{4, u"%1%"_qs}, {12, u"%1%"_qs}}, {{4, 7}, {12, 8}}, {{4, 4}});
         zeile("5 falsches und überzähliges Wort", u"der alte Hund bellt"_qs, u"der junge schwarze Hund bellt"_qs,
-              u"der %1%junge %1%schwarze Hund bellt"_qs);
+              u"der %1%junge %1%schwarze Hund bellt"_qs, {{4, u"%1%"_qs}, {13, u"%1%"_qs}}, {{4, 8}, {13, 11}},
+              {{4, 4}});
         zeile("6 zwei fehlende Wörter", u"der große braune Hund"_qs, u"der Hund"_qs,
-              u"der %0<große>%%1%%0<braune>%%1%Hund"_qs);
+              u"der %0<große>%%1%%0<braune>%%1%Hund"_qs,
+              {{4, u"%1%"_qs}, {4, u"%0<braune>%"_qs}, {4, u"%0<große>%%1%"_qs}}, {{4, 31}}, {{4, 5}});
         zeile("7 zusammengeschrieben", u"eine große rote Kugel"_qs, u"eine großerote Kugel"_qs,
-              u"eine große%1%rote Kugel"_qs);
+              u"eine große%1%rote Kugel"_qs, {{10, u"%1%"_qs}}, {{5, 12}}, {{10, 1}});
         zeile("7 fehlendes zweites Wort", u"eine große rote Kugel"_qs, u"eine grüne Kugel"_qs,
-              u"eine gr%1%üne %0<rote>%%1%Kugel"_qs);
+              u"eine gr%1%üne %0<rote>%%1%Kugel"_qs, {{7, u"%1%"_qs}, {14, u"%0<rote>%%1%"_qs}}, {{5, 8}, {14, 17}},
+              {{5, 5}});
         zeile("8 zwei falsche Wörter", u"ein roter großer Ball"_qs, u"ein blauer kleiner Ball"_qs,
-              u"ein %1%blauer %1%kleiner Ball"_qs);
+              u"ein %1%blauer %1%kleiner Ball"_qs, {{4, u"%1%"_qs}, {14, u"%1%"_qs}}, {{4, 9}, {14, 10}}, {{4, 5}});
         // No agreeing word: the blank behind the marked word and the blank behind the
         // template's second word are selected.
         QTest::newRow("9 kein Wort") << u"eins zwei drei vier\r"_qs << u"eins fünf sechs sieben acht\r"_qs
                                      << u"eins %1%fünf sechs sieben acht\r"_qs << TVergleichsAusgang::KeinWort
-                                     << TTextBereich{12, 1} << TTextBereich{9, 1};
+                                     << TTextBereich{12, 1} << TTextBereich{9, 1} << Einfuegungen{{5, u"%1%"_qs}}
+                                     << Bereiche{{5, 7}} << Bereiche{{5, 4}};
     }
     void automatischeBeispiele()
     {
@@ -119,7 +133,52 @@ private slots:
         QCOMPARE(r.Meldung, ausgang == TVergleichsAusgang::Ende ? 3 : -1);
         QCOMPARE(r.KorrekturAuswahl, kAuswahl);
         QCOMPARE(r.VorlagenAuswahl, vAuswahl);
+        QTEST(r.Einfuegungen, "einfuegungen");
+        QTEST(r.KorrekturHervorhebungen, "kHervor");
+        QTEST(r.VorlagenHervorhebungen, "vHervor");
         Pruefen(vorher, vorlage, r);
+    }
+
+    // One word repeated, every occurrence differing only in case: each template word goes in
+    // as a comment in front of the first word, which takes every mark of the run. The result
+    // as a rule of the count, so a long text checks the same as a short one.
+    void gleichesWortNurGrossKlein_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        for (const int anzahl : {1, 2, 3, 500})
+            QTest::addRow("%d Wörter", anzahl) << anzahl;
+    }
+    void gleichesWortNurGrossKlein()
+    {
+        QFETCH(int, anzahl);
+        QStringList korrektur;
+        QStringList vorlage;
+        for (int i = 0; i < anzahl; ++i) {
+            korrektur << u"hund"_qs;
+            vorlage << u"Hund"_qs;
+        }
+        const QString vorher = korrektur.join(u' ') + u'\r';
+        const QString v = vorlage.join(u' ') + u'\r';
+        const TVergleichsErgebnis r = Lauf(vorher, v, false);
+
+        const QString nachher = u"%0<Hund>%"_qs.repeated(anzahl - 1) + u"%1%"_qs.repeated(anzahl) + vorher;
+        if (anzahl == 3)
+            QCOMPARE(nachher, u"%0<Hund>%%0<Hund>%%1%%1%%1%hund hund hund\r"_qs);
+        Einfuegungen einfuegungen{{0, u"%1%"_qs}};
+        Bereiche vHervor{{0, 4}};
+        for (int i = 1; i < anzahl; ++i) {
+            einfuegungen << TTextEinfuegung{0, u"%0<Hund>%"_qs} << TTextEinfuegung{12 * i, u"%1%"_qs};
+            vHervor << TTextBereich{5 * i, 4};
+        }
+        QCOMPARE(r.Korrektur, nachher);
+        QCOMPARE(r.Ausgang, TVergleichsAusgang::Ende);
+        QCOMPARE(r.Meldung, 3);
+        QCOMPARE(r.KorrekturAuswahl, (TTextBereich{int(nachher.size()), 0}));
+        QCOMPARE(r.VorlagenAuswahl, (TTextBereich{int(v.size()), 0}));
+        QCOMPARE(r.Einfuegungen, einfuegungen);
+        QCOMPARE(r.KorrekturHervorhebungen, (Bereiche{{0, 12 * anzahl - 5}}));
+        QCOMPARE(r.VorlagenHervorhebungen, vHervor);
+        Pruefen(vorher, v, r);
     }
 
     // The marks put in and the words that hold them are highlighted, in the template every

@@ -192,6 +192,25 @@ private slots:
         QCOMPARE(RichEdit::Text(f->RichEdit1), u"der Hund bellt\r"_qs);
     }
 
+    // One word repeated, differing only in case: every mark goes into the first word, which is
+    // highlighted as one; in the template every word, each by itself.
+    void automatischGleichesWort()
+    {
+        oeffnen(u"hund hund hund"_qs, u"Hund Hund Hund\r"_qs);
+        QSignalSpy ende(f.get(), &TVergleichForm::VergleichBeendet);
+        QTest::keyClick(f.get(), Qt::Key_F4);
+        const QString nachher = u"%0<Hund>%%0<Hund>%%1%%1%%1%hund hund hund\r"_qs;
+        QCOMPARE(RichEdit::Text(f->RichEdit1), nachher);
+        QCOMPARE(ende.size(), 1);
+        QCOMPARE(ende.at(0).at(0).toInt(), 3);
+        QCOMPARE(hervorgehoben(f->RichEdit1), bild(int(nachher.size()), {{0, 31}}));
+        QCOMPARE(hervorgehoben(f->RichEdit2), bild(15, {{0, 4}, {5, 4}, {10, 4}}));
+        QCOMPARE(auswahl(f->RichEdit1), std::make_pair(int(nachher.size()), 0));
+        QCOMPARE(auswahl(f->RichEdit2), std::make_pair(15, 0));
+        f->RichEdit1->undo();
+        QCOMPARE(RichEdit::Text(f->RichEdit1), u"hund hund hund\r"_qs);
+    }
+
     void keinWortZumFortsetzen()
     {
         oeffnen(u"eins fünf sechs sieben acht"_qs, u"eins zwei drei vier\r"_qs);
