@@ -9,7 +9,7 @@
 namespace ResConst {
 
 constexpr int ErsteNummer = 65024;
-constexpr int LetzteNummer = 65167;
+constexpr int LetzteNummer = 65169;
 
 // The text with this number; an empty string for a number without text.
 QString Text(int nummer);
