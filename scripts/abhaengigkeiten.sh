@@ -4,7 +4,7 @@ set -e
 PAKETE="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth xdotool x11-apps poppler-utils unrtf"
+  xvfb xauth xdotool xclip x11-apps poppler-utils unrtf"
 # The screen-reader window look-up asks the X server through libxcb.
 PAKETE="$PAKETE libxcb1-dev"
 FEHLT=""

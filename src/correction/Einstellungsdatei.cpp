@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace {
 
@@ -114,12 +115,13 @@ QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
         return QByteArray();
     QFile f(dateiName);
     if (!RegulaereDateiOeffnen(f))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, f.errorString());
+        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, DateiFehlerGrund(dateiName, errno));
+    errno = 0;
     const QByteArray inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
     if (inhalt.size() > Einstellungsdatei::HoechstGroesse)
         Fehler("Die Datei \"%s\" ist zu groß für eine Einstellungs-Datei.", dateiName, QString());
     if (f.error() != QFileDevice::NoError)
-        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, f.errorString());
+        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, DateiFehlerGrund(dateiName, errno));
     return inhalt;
 }
 

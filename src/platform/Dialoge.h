@@ -13,6 +13,7 @@ class QWidget;
 class QPrinter;
 class QFont;
 class QDialog;
+class QFileDialog;
 
 enum class MeldungsArt { Information, Fehler, Warnung };
 enum class Antwort { Ja, Nein, Abbrechen, Ok };
@@ -43,7 +44,10 @@ public:
     virtual std::optional<DateiWahl> SpeichernUnter(QWidget* parent, const DateiDialogOptionen& optionen) = 0;
     // The print dialog: false when cancelled. The printer comes back set up for the job.
     virtual bool Drucken(QWidget* parent, QPrinter& drucker) = 0;
+    // True when a print job has somewhere to go (Plattform::DruckAusgabeVorhanden).
     virtual bool DruckerVorhanden() = 0;
+    // The save dialog's question before it writes over the file of that name: true to write.
+    virtual bool Ueberschreiben(QWidget* parent, const QString& dateiName);
     // The font dialog, preset with the given font: false when cancelled, else the choice is
     // written back into it.
     virtual bool Schriftart(QWidget* parent, QFont& schrift);
@@ -75,4 +79,16 @@ std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool
 // The input box the Qt implementation of Eingabe shows, built but not yet shown.
 std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, const QString& aufforderung,
                                          const QString& vorgabe);
+
+// The file dialog that Oeffnen and SpeichernUnter show, built but not yet shown. It decides
+// its icons from the names alone: reading a file to guess its type can block for ever (a
+// named pipe, a file under /proc). A save dialog writes the name the save rule gives
+// (SpeicherName) and asks before writing over that file.
+std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptionen& optionen, bool speichern);
+// The choice of a file dialog that ended with OK.
+DateiWahl DateiDialogWahl(const QFileDialog& dialog);
+
+// True when a print job has somewhere to go: a printer queue, or, on this platform, the PDF
+// file that the print dialog always offers.
+bool DruckAusgabeVorhanden();
 } // namespace Plattform

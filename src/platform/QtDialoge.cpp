@@ -3,13 +3,19 @@
 #include "DateiFilter.h"
 #include "DialogZentrierer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHash>
 #include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -64,12 +70,23 @@ public:
 
     std::optional<DateiWahl> Oeffnen(QWidget* parent, const DateiDialogOptionen& o) override
     {
-        return Zeigen(parent, o, QFileDialog::AcceptOpen);
+        return Zeigen(parent, o, false);
     }
 
     std::optional<DateiWahl> SpeichernUnter(QWidget* parent, const DateiDialogOptionen& o) override
     {
-        return Zeigen(parent, o, QFileDialog::AcceptSave);
+        return Zeigen(parent, o, true);
+    }
+
+    bool Ueberschreiben(QWidget* parent, const QString& dateiName) override
+    {
+        // Qt's own question, in its own words; writing over is never the default.
+        QMessageBox box(QMessageBox::Warning, parent ? parent->windowTitle() : BoxTitel(),
+                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(dateiName),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     }
 
     bool Drucken(QWidget* parent, QPrinter& drucker) override
@@ -80,7 +97,7 @@ public:
         return dlg.exec() == QDialog::Accepted;
     }
 
-    bool DruckerVorhanden() override { return !QPrinterInfo::availablePrinters().isEmpty(); }
+    bool DruckerVorhanden() override { return Plattform::DruckAusgabeVorhanden(); }
 
     bool Schriftart(QWidget* parent, QFont& schrift) override
     {
@@ -93,33 +110,146 @@ public:
     }
 
 private:
-    static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, QFileDialog::AcceptMode modus)
+    static std::optional<DateiWahl> Zeigen(QWidget* parent, const DateiDialogOptionen& o, bool speichern)
     {
         const DialogZentrierer zentrieren(parent);
-        QFileDialog dlg(parent, o.Titel);
-        dlg.setAcceptMode(modus);
-        dlg.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        const std::unique_ptr<QFileDialog> dlg = Plattform::DateiDialog(parent, o, speichern);
+        if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
+            return std::nullopt;
+        return Plattform::DateiDialogWahl(*dlg);
+    }
+};
+
+// Icons and type names from the file name alone. Qt's own provider reads the first bytes of
+// a file whose name does not settle its type, and that read never returns for some files.
+class TNamensSymbole : public QFileIconProvider {
+public:
+    TNamensSymbole() { setOptions(DontUseCustomDirectoryIcons); }
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        const QIcon symbol = QIcon::fromTheme(Typ(info).iconName());
+        return symbol.isNull() ? QFileIconProvider::icon(File) : symbol;
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        // Folders, drives and special files are named without a read.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType typ = Typ(info);
+        return typ.comment().isEmpty() ? typ.name() : typ.comment();
+    }
+
+private:
+    QMimeType Typ(const QFileInfo& info) const
+    {
+        return FTypen.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase FTypen;
+};
+
+// The icon provider outlives the dialog's file model, which asks it from a thread of its own
+// until the model is gone: as the first base it is destroyed after the dialog.
+struct TSymbolHalter {
+    TNamensSymbole FSymbole;
+};
+
+class TDateiDialog : private TSymbolHalter, public QFileDialog {
+public:
+    TDateiDialog(QWidget* parent, const DateiDialogOptionen& o, bool speichern)
+        : QFileDialog(parent, o.Titel), FFilter(o.Filter), FStandardEndung(o.StandardEndung)
+    {
+        // Qt's own dialog, so that the icon provider and the name rule below apply.
+        setOption(DontUseNativeDialog);
+        setIconProvider(&FSymbole);
+        setAcceptMode(speichern ? AcceptSave : AcceptOpen);
+        setFileMode(speichern ? AnyFile : ExistingFile);
         const QStringList filter = Plattform::FilterListe(o.Filter);
         if (!filter.isEmpty()) {
-            dlg.setNameFilters(filter);
+            setNameFilters(filter);
             if (const QString eintrag = Plattform::FilterEintrag(filter, o.FilterIndex); !eintrag.isEmpty())
-                dlg.selectNameFilter(eintrag);
+                selectNameFilter(eintrag);
         }
-        if (!o.StandardEndung.isEmpty())
-            dlg.setDefaultSuffix(o.StandardEndung);
+        FNamensFeld = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (speichern) {
+            // The question is asked in accept(), for the name really written.
+            setOption(DontConfirmOverwrite);
+            TypwechselVerbinden();
+        } else if (!o.StandardEndung.isEmpty()) {
+            setDefaultSuffix(o.StandardEndung);
+        }
         if (!o.DateiName.isEmpty()) {
             const QFileInfo fi(o.DateiName);
             if (fi.path() != QStringLiteral("."))
-                dlg.setDirectory(fi.absolutePath());
-            dlg.selectFile(fi.fileName());
+                setDirectory(fi.absolutePath());
+            selectFile(fi.fileName());
         }
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return std::nullopt;
-        DateiWahl w;
-        w.DateiName = dlg.selectedFiles().constFirst();
-        w.FilterIndex = Plattform::FilterIndex(filter, dlg.selectedNameFilter());
-        return w;
     }
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave && !NameFestlegen())
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    // The extension of the file type chosen now.
+    QString TypEndung() const
+    {
+        return Plattform::FilterEndung(FFilter, Plattform::FilterIndex(nameFilters(), selectedNameFilter()));
+    }
+
+    void TypwechselVerbinden()
+    {
+        auto* typen = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!typen || !FNamensFeld)
+            return;
+        // Qt writes the new type's extension over the one typed, in the type's case; the
+        // program's rule takes its place.
+        if (!QObject::disconnect(typen, SIGNAL(activated(int)), this, SLOT(_q_useNameFilter(int))))
+            return;
+        connect(typen, &QComboBox::activated, this, [this, typen](int index) {
+            const QString vorher = FNamensFeld->text();
+            selectNameFilter(typen->itemText(index));
+            FNamensFeld->setText(Plattform::NameBeiTypwechsel(vorher, TypEndung()));
+        });
+    }
+
+    // Puts the name that will be written into the name field and asks before writing over
+    // that file; false when the dialog must stay open.
+    bool NameFestlegen()
+    {
+        if (!FNamensFeld || FNamensFeld->text().contains(QLatin1Char('"')))
+            return true;
+        const QStringList getippt = selectedFiles();
+        // A folder is opened by the dialog, never saved to.
+        if (getippt.size() != 1 || QFileInfo(getippt.constFirst()).isDir())
+            return true;
+        const QString text = FNamensFeld->text();
+        const QString name = Plattform::SpeicherName(text, TypEndung(), FStandardEndung);
+        if (name != text) {
+            FNamensFeld->setText(name);
+            // A file picked in the list would otherwise still count as the choice.
+            if (auto* liste = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+                liste->selectionModel()->clear();
+        }
+        const QStringList gewaehlt = selectedFiles();
+        if (gewaehlt.size() != 1)
+            return true;
+        const QFileInfo datei(gewaehlt.constFirst());
+        return datei.isDir() || !datei.exists() || Plattform::Dialoge().Ueberschreiben(this, datei.fileName());
+    }
+
+    QString FFilter;
+    QString FStandardEndung;
+    QLineEdit* FNamensFeld = nullptr;
 };
 
 class QtKlang : public IKlang {
@@ -152,6 +282,8 @@ IKlang* gKlang = nullptr;
 } // namespace
 
 bool IDialoge::Schriftart(QWidget*, QFont&) { return false; }
+// A scripted stand-in never writes over a file unasked.
+bool IDialoge::Ueberschreiben(QWidget*, const QString&) { return false; }
 int IDialoge::Modal(QDialog& dialog)
 {
     const DialogZentrierer zentrieren(dialog.parentWidget());
@@ -196,5 +328,28 @@ std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, 
     box->setLabelText(aufforderung);
     box->setTextValue(vorgabe);
     return box;
+}
+
+std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptionen& optionen, bool speichern)
+{
+    return std::make_unique<TDateiDialog>(parent, optionen, speichern);
+}
+
+DateiWahl DateiDialogWahl(const QFileDialog& dialog)
+{
+    DateiWahl w;
+    w.DateiName = dialog.selectedFiles().value(0);
+    w.FilterIndex = FilterIndex(dialog.nameFilters(), dialog.selectedNameFilter());
+    return w;
+}
+
+bool DruckAusgabeVorhanden()
+{
+#if QT_CONFIG(printdialog) && defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt's print dialog here always offers printing to a PDF file.
+    return true;
+#else
+    return !QPrinterInfo::availablePrinters().isEmpty();
+#endif
 }
 } // namespace Plattform

@@ -51,6 +51,13 @@ private:
     bool FFertig;
 };
 
+// A time is digits only: toUInt would also take a sign or blanks around the number, and a tab
+// kept in the line would later give the table copy an extra column.
+bool NurZiffern(QStringView feld)
+{
+    return std::all_of(feld.begin(), feld.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool IstTrennlinie(QStringView zeile)
 {
     return zeile.size() == 30 && std::all_of(zeile.begin(), zeile.end(), [](QChar c) { return c == QLatin1Char('_'); });
@@ -114,7 +121,7 @@ ProtokollInhalt ProtokollZerlegen(const QString& text)
         QStringView zeit;
         // The log's intervals are 32-bit unsigned: times from 2^31 on are key lines too.
         bool ok = false;
-        if (!ZweiFelder(z, taste, zeit) || !(zeit.toUInt(&ok) > 0 && ok))
+        if (!ZweiFelder(z, taste, zeit) || !NurZiffern(zeit) || !(zeit.toUInt(&ok) > 0 && ok))
             return;
         QString s;
         s.reserve(taste.size() + 1 + zeit.size());

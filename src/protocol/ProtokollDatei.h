@@ -25,7 +25,8 @@ struct ProtokollInhalt {
 };
 
 // Line 0 is the title; from line 2 up to the next separator the general information; after
-// it every line of exactly two fields whose second is a whole number above 0 is a key line.
+// it every line of exactly two fields whose second is a whole number above 0, digits only, is
+// a key line.
 // Other lines are dropped. A text without separator has no key section unless it has fewer
 // than three lines, in which case the key scan starts at line 1.
 ProtokollInhalt ProtokollZerlegen(const QString& text);

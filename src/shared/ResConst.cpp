@@ -45,6 +45,21 @@ QString Text(int nummer)
 
 bool HatText(int nummer) { return Finden(nummer) != nullptr; }
 
+QString DateiGrundText(DateiGrund grund)
+{
+    switch (grund) {
+    case DateiGrund::NichtGefunden: return QStringLiteral("Die Datei oder ihr Ordner wurde nicht gefunden.");
+    case DateiGrund::KeinZugriff: return QStringLiteral("Der Zugriff wurde verweigert.");
+    case DateiGrund::DatentraegerVoll:
+        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.");
+    case DateiGrund::IstOrdner: return QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei.");
+    case DateiGrund::Schreibgeschuetzt: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case DateiGrund::NichtDekodierbar:
+        return QStringLiteral("Die Datei enthält Bytes, die in ihrer Kodierung ungültig sind.");
+    }
+    return QString();
+}
+
 void TexteFuellen()
 {
     EinAusTexte = {Text(65149), Text(65148)};

@@ -35,6 +35,10 @@ extern std::array<QString, 6> ErgebnisTexte;           // index 1..5; element 0 
 extern std::array<QString, 4> TextEndeMeldungen;
 extern std::array<QString, 3> VergleichTastenTexte;
 
+// Reasons shown below a file error in place of the system's own (English) texts.
+enum class DateiGrund { NichtGefunden, KeinZugriff, DatentraegerVoll, IstOrdner, Schreibgeschuetzt, NichtDekodierbar };
+QString DateiGrundText(DateiGrund grund);
+
 void TexteFuellen();
 // What the program does before its first window: the date names of the locale, adjusted, and
 // the message arrays filled. Tests pass German (Germany) whatever the machine's locale.

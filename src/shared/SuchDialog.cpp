@@ -2,8 +2,74 @@
 
 #include "ui_SuchDialog.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QShowEvent>
+
+void TSuchFeld::keyPressEvent(QKeyEvent* e)
+{
+    if (Gesperrt() && e->matches(QKeySequence::Paste)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TSuchFeld::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection of any X client.
+    if (Gesperrt() && e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TSuchFeld::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (!Gesperrt()) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // The usual menu, its paste item unavailable. The item is known by its caption (before
+    // the shortcut text), in the language the line edit's own menu uses.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+            a->setEnabled(false);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void TSuchFeld::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (Gesperrt())
+        e->ignore();
+    else
+        QLineEdit::dragEnterEvent(e);
+}
+
+void TSuchFeld::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (Gesperrt())
+        e->ignore();
+    else
+        QLineEdit::dragMoveEvent(e);
+}
+
+void TSuchFeld::dropEvent(QDropEvent* e)
+{
+    if (Gesperrt())
+        e->ignore();
+    else
+        QLineEdit::dropEvent(e);
+}
 
 TSuchDialog::TSuchDialog(QWidget* owner, int tag) : QDialog(owner), FUi(std::make_unique<Ui::TSuchDialog>()), FTag(tag)
 {
@@ -72,6 +138,23 @@ void TSuchDialog::Execute()
     activateWindow();
     FUi->EditSuchen->setFocus();
     FUi->EditSuchen->selectAll();
+}
+
+void TSuchDialog::EinfuegenSperren(const std::function<bool()>& gesperrt)
+{
+    FUi->EditSuchen->EinfuegenGesperrt = gesperrt;
+    FUi->EditErsetzen->EinfuegenGesperrt = gesperrt;
+}
+
+void TSuchDialog::SperreGeaendert(bool gesperrt)
+{
+    if (!gesperrt) {
+        FErsatzBeiFreigabe = FUi->EditErsetzen->text();
+        return;
+    }
+    // Setting the text clears a field's undo steps, which could bring pasted text back.
+    FUi->EditSuchen->setText(FUi->EditSuchen->text());
+    FUi->EditErsetzen->setText(FUi->EditErsetzen->text() == FErsatzBeiFreigabe ? FErsatzBeiFreigabe : QString());
 }
 
 void TSuchDialog::showEvent(QShowEvent* e)

@@ -1,5 +1,7 @@
 #include "Suchen.h"
 
+#include "shared/Zeilenumbrueche.h"
+
 #include <algorithm>
 
 namespace {
@@ -72,6 +74,8 @@ QString SuchTextUmwandeln(const QString& s, bool crLf)
     }
     return r;
 }
+
+QString ErsatzTextUmwandeln(const QString& s) { return NurCr(SuchTextUmwandeln(s, false)); }
 
 QString ReverseText(const QString& s)
 {

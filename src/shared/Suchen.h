@@ -14,6 +14,10 @@
 // followed by "2" and cannot turn into a form feed.
 QString SuchTextUmwandeln(const QString& s, bool crLf);
 
+// A replacement as it goes into an editor: decoded, and every line break in it (CR LF, CR or
+// LF, typed as codes such as "^13^10") one CR, since an editor counts a break as one position.
+QString ErsatzTextUmwandeln(const QString& s);
+
 // The text with its 16-bit units in reverse order.
 QString ReverseText(const QString& s);
 

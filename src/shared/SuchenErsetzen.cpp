@@ -7,8 +7,10 @@
 #include "shared/ResConst.h"
 #include "shared/SuchDialog.h"
 #include "shared/Suchen.h"
+#include "shared/Zeilenumbrueche.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,12 +26,8 @@ void Auswaehlen(QWidget* editor, qsizetype start, qsizetype laenge)
     RichEdit::CursorSetzen(editor, c);
 }
 
-// Text for the editor's cursor: a CR of the search texts is a paragraph break there.
-QString EditorText(const QString& s)
-{
-    QString t = s;
-    return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
+// Text for the editor's cursor, which reads an LF as a paragraph break.
+QString EditorText(const QString& s) { return NurLf(s); }
 
 } // namespace
 
@@ -75,6 +73,33 @@ TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung
         if (aktion)
             connect(aktion, &QAction::triggered, this,
                     [this, m = methode] { Befehl::Ausfuehren(FA.Fenster, [&] { (this->*m)(); }); });
+
+    if (FA.EinfuegenGesperrt)
+        for (TSuchDialog* d : {DialogSuchen, DialogErsetzen})
+            if (d)
+                d->EinfuegenSperren(FA.EinfuegenGesperrt);
+    FA.Fenster->installEventFilter(this);
+}
+
+bool TSuchenErsetzen::eventFilter(QObject* objekt, QEvent* e)
+{
+    // Only the window's own closing or hiding; a window manager's minimising leaves them.
+    if (objekt == FA.Fenster && e->type() == QEvent::Hide && !e->spontaneous())
+        for (TSuchDialog* d : {DialogSuchen, DialogErsetzen})
+            if (d)
+                d->hide();
+    return QObject::eventFilter(objekt, e);
+}
+
+void TSuchenErsetzen::EinfuegenSperreAbgleichen()
+{
+    const bool gesperrt = FA.EinfuegenGesperrt && FA.EinfuegenGesperrt();
+    if (gesperrt == FEinfuegenGesperrt)
+        return;
+    FEinfuegenGesperrt = gesperrt;
+    for (TSuchDialog* d : {DialogSuchen, DialogErsetzen})
+        if (d)
+            d->SperreGeaendert(gesperrt);
 }
 
 void TSuchenErsetzen::MenuBearbeitenSuchenClick()
@@ -107,7 +132,7 @@ void TSuchenErsetzen::MenuBearbeitenWeiterersetzenClick()
     *FA.SuchenS = false;
     DialogSuchenFind(nullptr, true);
     if (*FA.SuchTextGefundenS)
-        AuswahlErsetzen(SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false));
+        AuswahlErsetzen(ErsatzTextUmwandeln(DialogErsetzen->ReplaceText()));
 }
 
 void TSuchenErsetzen::DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen)
@@ -160,7 +185,7 @@ void TSuchenErsetzen::DialogErsetzenReplace()
     DialogSuchenFind(DialogErsetzen, true);
     *FA.SuchMeldungS = false;
     const auto meldungenWieder = qScopeGuard([this] { *FA.SuchMeldungS = true; });
-    const QString ersatz = SuchTextUmwandeln(DialogErsetzen->ReplaceText(), false);
+    const QString ersatz = ErsatzTextUmwandeln(DialogErsetzen->ReplaceText());
     const bool alle = DialogErsetzen->Options().AlleErsetzen;
     FAnzahl = 0;
     if (*FA.SuchTextGefundenS) {

@@ -36,6 +36,9 @@ public:
         // Notes the active control before a dialog opens / focuses it again when it closes.
         std::function<void()> Merken;
         std::function<void()> Zurueck;
+        // While it answers true (a writing run is armed or running) the dialogs' text fields
+        // take text only from typing; none: never locked.
+        std::function<bool()> EinfuegenGesperrt;
     };
     explicit TSuchenErsetzen(const Anbindung& anbindung);
 
@@ -50,6 +53,14 @@ public:
     // command; fuerErsetzen: the search of a replace (downwards, in the replace target).
     void DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen = false);
     void DialogErsetzenReplace();
+    // To be called when the answer of EinfuegenGesperrt may have changed: tells the dialogs
+    // when the lock begins or ends.
+    void EinfuegenSperreAbgleichen();
+
+protected:
+    // The dialogs belong to the window: when it closes they close too, so none of them acts
+    // on the text of a closed window.
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void AuswahlErsetzen(const QString& ersatz);
@@ -59,4 +70,5 @@ private:
     Anbindung FA;
     bool FEigeneFelder[5] = {false, false, false, true, false};
     int FAnzahl = 0;
+    bool FEinfuegenGesperrt = false;
 };

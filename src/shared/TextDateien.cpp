@@ -3,6 +3,7 @@
 #include "platform/DateiFehler.h"
 #include "platform/rtf/Windows1252.h"
 #include "shared/Formatieren.h"
+#include "shared/ResConst.h"
 #include "shared/Suchen.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,11 +42,51 @@ bool BeginntMit(const QByteArray& daten, std::initializer_list<unsigned char> ma
     return true;
 }
 
-QString Dekodieren(const QByteArray& daten, QStringConverter::Encoding kodierung, qsizetype marke)
+// The form by the first four bytes alone (a short file as if padded with zeros).
+quint8 FormatNachKopf(const QByteArray& daten)
 {
-    // The mark is already cut off: a U+FEFF right after it is text and stays.
-    QStringDecoder d(kodierung, QStringConverter::Flag::ConvertInitialBom);
-    return d.decode(QByteArrayView(daten).sliced(marke));
+    QByteArray kopf = daten.left(4);
+    kopf.append(4 - kopf.size(), '\0');
+    if (BeginntMit(kopf, {0xEF, 0xBB, 0xBF}))
+        return tffUtf8;
+    if (BeginntMit(kopf, {0xFF, 0xFE}) || BeginntMit(kopf, {0xFE, 0xFF}) || BeginntMit(kopf, {0x00, 0x00, 0xFE, 0xFF}))
+        return tffUnicode;
+    if (BeginntMit(kopf, {'{', '\\', 'r'}))
+        return tffRtf;
+    return tffAnsi;
+}
+
+// Every Linux editor saves UTF-8 without a mark. A Windows-1252 text with a byte above 0x7F
+// is never valid UTF-8 in practice, so valid UTF-8 with at least one multi-byte sequence is
+// read as UTF-8; pure ASCII reads the same either way and stays ANSI.
+bool IstUtf8OhneMarke(const QByteArray& daten)
+{
+    if (std::all_of(daten.begin(), daten.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    return QByteArrayView(daten).isValidUtf8();
+}
+
+// The form of the whole content: the mark decides, and without one the bytes.
+quint8 FormatNachInhalt(const QByteArray& daten)
+{
+    const quint8 format = FormatNachKopf(daten);
+    return format == tffAnsi && IstUtf8OhneMarke(daten) ? tffUtf8 : format;
+}
+
+// The text after the mark, or nullopt when a byte does not belong to the encoding: an invalid
+// or cut UTF-8 sequence, or a UTF-16 text with an odd byte at its end.
+std::optional<QString> Dekodieren(const QByteArray& daten, QStringConverter::Encoding kodierung, qsizetype marke)
+{
+    const QByteArrayView rest = QByteArrayView(daten).sliced(marke);
+    if ((kodierung == QStringConverter::Utf16LE || kodierung == QStringConverter::Utf16BE) && rest.size() % 2 != 0)
+        return std::nullopt;
+    // The mark is already cut off: a U+FEFF right after it is text and stays. Stateless, so a
+    // sequence cut at the end counts as an error instead of being dropped.
+    QStringDecoder d(kodierung, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QString text = d.decode(rest);
+    if (d.hasError())
+        return std::nullopt;
+    return text;
 }
 
 // Whether the bytes after the 4-byte mark are UTF-32: whole 4-byte units, each a code point
@@ -68,17 +112,28 @@ bool RegulaereDateiOeffnen(QFile& datei)
     // Only a regular file is a document: opening a named pipe waits for a writer, and a
     // device such as /dev/zero never ends, so reading it would fill the memory. The name is
     // checked before anything is opened, and the opened handle once more (without waiting,
-    // O_NONBLOCK), since the name may have been swapped for a pipe in between.
-    if (datei.fileName().isEmpty() || !QFileInfo(datei.fileName()).isFile())
+    // O_NONBLOCK), since the name may have been swapped for a pipe in between. errno is set
+    // on every way out, so the caller can name the reason.
+    const QByteArray name = QFile::encodeName(datei.fileName());
+    struct stat st { };
+    if (name.isEmpty()) {
+        errno = ENOENT;
         return false;
-    const int fd =
-        ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    }
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : 0;
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
-    struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regulaer || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int fehler = regulaer ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
         ::close(fd);
+        errno = fehler;
         return false;
     }
     return true;
@@ -100,32 +155,40 @@ quint8 DetectTextFileFormat(const QString& fileName)
     QFile f(fileName);
     if (!RegulaereDateiOeffnen(f))
         return tffUnreadable;
-    QByteArray kopf = f.read(4);
+    QByteArray daten = f.read(4);
     if (f.error() != QFileDevice::NoError)
         return tffUnreadable;
-    kopf.append(4 - kopf.size(), '\0'); // a short file reads as if padded with zeros
-    if (BeginntMit(kopf, {0xEF, 0xBB, 0xBF}))
-        return tffUtf8;
-    if (BeginntMit(kopf, {0xFF, 0xFE}) || BeginntMit(kopf, {0xFE, 0xFF}) || BeginntMit(kopf, {0x00, 0x00, 0xFE, 0xFF}))
-        return tffUnicode;
-    if (BeginntMit(kopf, {'{', '\\', 'r'}))
-        return tffRtf;
-    return tffAnsi;
+    // Without a mark only the whole content tells UTF-8 from ANSI, as the loader sees it; a
+    // file too large to load keeps the verdict of its first bytes.
+    if (FormatNachKopf(daten) == tffAnsi && f.size() <= MaxTextDateiGroesse) {
+        daten += f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return tffUnreadable;
+    }
+    return FormatNachInhalt(daten);
 }
 
 void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
 {
+    // The format is told from the bytes that are loaded, so detection and loading agree
+    // even when the file changes in between; every failure leaves it as detection gives it.
     text.clear();
-    format = DetectTextFileFormat(fileName);
+    format = tffUnreadable;
     QFile f(fileName);
     if (!RegulaereDateiOeffnen(f))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, QString());
+        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", fileName, DateiFehlerGrund(fileName, errno));
     // No exam text comes near this; a larger file would only exhaust the memory.
-    if (f.size() > MaxTextDateiGroesse)
+    if (f.size() > MaxTextDateiGroesse) {
+        const QByteArray kopf = f.read(4);
+        if (f.error() == QFileDevice::NoError)
+            format = FormatNachKopf(kopf);
         Fehler("Die Datei \"%s\" ist zu groß, um als Text geladen zu werden.", fileName, QString());
+    }
+    errno = 0;
     const QByteArray daten = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName, f.errorString());
+        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName, DateiFehlerGrund(fileName, errno));
+    format = FormatNachInhalt(daten);
 
     if (format == tffRtf) {
         RtfLeseErgebnis e = RtfLesen(daten);
@@ -134,9 +197,11 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
         text = std::move(e.Text);
         return;
     }
-    QString s;
+    std::optional<QString> s;
     if (BeginntMit(daten, {0xEF, 0xBB, 0xBF}))
         s = Dekodieren(daten, QStringConverter::Utf8, 3);
+    else if (format == tffUtf8)
+        s = Dekodieren(daten, QStringConverter::Utf8, 0);
     // A UTF-32 file is decoded as UTF-32: read as UTF-16 (or as ANSI) every character of it
     // would come out garbled, with a null character after each.
     else if (BeginntMit(daten, {0xFF, 0xFE, 0x00, 0x00}) && IstUtf32(daten, false))
@@ -149,7 +214,12 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
         s = Dekodieren(daten, QStringConverter::Utf16BE, 2);
     else
         s = Windows1252::ZuText(daten);
-    text = ZeilenMitCrLf(s);
+    // Replacement characters in place of what could not be read would silently change the
+    // text, and a later save would write them over the original bytes.
+    if (!s)
+        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName,
+               ResConst::DateiGrundText(ResConst::DateiGrund::NichtDekodierbar));
+    text = ZeilenMitCrLf(*s);
 }
 
 void LoadTextFile(const QString& fileName, QString& text)
@@ -163,13 +233,13 @@ void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten)
     const char* const muster = "Die Datei \"%s\" kann nicht gespeichert werden.";
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        Fehler(muster, fileName, f.errorString());
+        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
     // QSaveFile::commit() alone is not enough: a write that fails only when the buffer is
     // flushed (full disk, size limit) leaves the error unnoticed and the cut file renamed over
     // the old one. So each write and an explicit flush are checked; on any error the
     // temporary file is dropped with f and the old file is never touched.
     const auto abbrechen = [&] {
-        const QString grund = f.errorString();
+        const QString grund = DateiFehlerGrund(fileName, errno);
         f.cancelWriting();
         Fehler(muster, fileName, grund);
     };
@@ -183,7 +253,7 @@ void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten)
     if (!f.flush() || f.error() != QFileDevice::NoError)
         abbrechen();
     if (!f.commit())
-        Fehler(muster, fileName, f.errorString());
+        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
 }
 
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)

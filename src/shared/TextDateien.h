@@ -13,14 +13,16 @@ class QFile;
 // The form of a text file, one byte.
 enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, tffRtf = 3, tffUtf8 = 4 };
 
-// The form of a file from its first four bytes; 0 when it cannot be opened or read, or is no
-// regular file (a device or a named pipe).
+// The form of a file from its first four bytes, and for a file without a mark from its whole
+// content: valid UTF-8 with at least one multi-byte sequence is UTF-8 (4), any other is ANSI.
+// 0 when it cannot be opened or read, or is no regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
 
 // Opens the file (named in datei) for reading only when it is a regular file or a link to
 // one; false for anything else (a named pipe, a device, a folder, a socket) or when it
 // cannot be opened. Never waits: a named pipe without a writer is refused at once. Every
-// reader of outside files opens them through here.
+// reader of outside files opens them through here. On false errno says why (EISDIR for a
+// folder, 0 for anything else that is no regular file), for DateiFehlerGrund.
 bool RegulaereDateiOeffnen(QFile& datei);
 
 // Folder part of a path, up to and including the last "/"; empty when there is none.
@@ -32,9 +34,10 @@ QString DateiNamenTeil(const QString& pfad);
 QString EndungErsetzen(const QString& pfad, const QString& endung);
 
 // Loads any of the forms as plain text: RTF with CR LF between paragraphs; text decoded by its
-// byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE) or else as Windows-1252, every line
-// (the last one included) followed by CR LF. Throws DateiFehler when the file cannot be
-// read, is no regular file or is not readable RTF; format is the detected form even then.
+// byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE), else as UTF-8 when detection says so,
+// else as Windows-1252, every line (the last one included) followed by CR LF. Throws
+// DateiFehler when the file cannot be read, is no regular file, is not readable RTF or holds
+// bytes its encoding cannot decode (text stays empty); format is the detected form even then.
 // Files larger than MaxTextDateiGroesse are refused with DateiFehler before anything is read.
 constexpr qint64 MaxTextDateiGroesse = qint64(256) << 20;
 void LoadTextFileEx(const QString& fileName, quint8& format, QString& text);

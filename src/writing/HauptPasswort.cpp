@@ -64,6 +64,10 @@ void TForm1::MenuEinstellungenClick()
             if (!akzeptiert)
                 return;
             FPasswortSchonAbgefragtS = true;
+            // The empty drop-down had no size, and Qt keeps a window once shown at size zero
+            // marked as off the screen: the reopened menu would count as open without ever
+            // appearing, its title only highlighted.
+            FUi->MenuEinstellungen->setAttribute(Qt::WA_OutsideWSRange, false);
             menuBar()->setActiveAction(FUi->MenuEinstellungen->menuAction());
             if (!FUi->MenuEinstellungen->isVisible())
                 FPasswortSchonAbgefragtS = false;

@@ -1,4 +1,5 @@
-// Find and replace of the writing window: always in its one editor.
+// Find and replace of the writing window: always in its one editor. While a run is armed or
+// running the dialogs' fields take only typed text.
 #include "shared/Anzeige.h"
 #include "shared/SuchenErsetzen.h"
 #include "ui_Haupt.h"
@@ -22,5 +23,9 @@ void TForm1::SuchenVerbinden()
     a.SuchenS = &SuchenS;
     a.Merken = [this] { MerkActiveControl = ::ActiveControl(this); };
     a.Zurueck = [this] { SetActiveControl(); };
-    new TSuchenErsetzen(a);
+    a.EinfuegenGesperrt = [this] { return FLauf.StartS(); };
+    auto* suchen = new TSuchenErsetzen(a);
+    // The stop command is available exactly while a run is armed or running.
+    connect(FUi->MenuAktionSchreibenBeenden, &QAction::enabledChanged, suchen,
+            &TSuchenErsetzen::EinfuegenSperreAbgleichen);
 }

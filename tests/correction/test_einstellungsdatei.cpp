@@ -2,6 +2,7 @@
 #include "Testdateien.h"
 #include "correction/Einstellungsdatei.h"
 #include "platform/DateiFehler.h"
+#include "shared/ResConst.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -39,6 +40,7 @@ private slots:
     void DateiRundreise();
     void FeindlicheDateien();
     void ZufallsbytesStuerzenNicht();
+    void FehlerGruendeDeutsch();
 };
 
 void TestEinstellungsdatei::Lesen_data()
@@ -191,6 +193,32 @@ void TestEinstellungsdatei::ZufallsbytesStuerzenNicht()
         QCOMPARE(w.NettoUnter, 160);
         QCOMPARE(w.FpOber, 80);
     }
+}
+
+void TestEinstellungsdatei::FehlerGruendeDeutsch()
+{
+    // The reason below the sentence is German, or there is none: never the system's English
+    // text, nor "Unknown error" where no system call failed.
+    QTemporaryDir dir;
+    const auto meldung = [](const std::function<void()>& aktion) {
+        try {
+            aktion();
+        } catch (const DateiFehler& e) {
+            return e.Text();
+        }
+        return QString();
+    };
+    const QString geoeffnet = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.");
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.SET"));
+    QCOMPARE(meldung([&] { Laden(fehlt); }),
+             geoeffnet.arg(fehlt) + QLatin1Char('\n') + ResConst::DateiGrundText(ResConst::DateiGrund::NichtGefunden));
+    QCOMPARE(meldung([&] { Laden(dir.path()); }),
+             geoeffnet.arg(dir.path()) + QLatin1Char('\n') + ResConst::DateiGrundText(ResConst::DateiGrund::IstOrdner));
+    QCOMPARE(meldung([] { Laden(QStringLiteral("/dev/zero")); }), geoeffnet.arg(QStringLiteral("/dev/zero")));
+    const QString ohneOrdner = dir.filePath(QStringLiteral("kein/Ordner.SET"));
+    QCOMPARE(meldung([&] { Speichern(ohneOrdner, EinstellungsWerte()); }),
+             QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.\n").arg(ohneOrdner)
+                 + ResConst::DateiGrundText(ResConst::DateiGrund::NichtGefunden));
 }
 
 QTEST_APPLESS_MAIN(TestEinstellungsdatei)

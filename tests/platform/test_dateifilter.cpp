@@ -48,6 +48,133 @@ private slots:
         QCOMPARE(Plattform::FilterIndex(liste, QStringLiteral("Fremd (*.X)")), 1);
         QCOMPARE(Plattform::FilterIndex(QStringList{}, QString()), 1);
     }
+
+    void endung_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("endung");
+        QTest::newRow("erster eintrag") << KorrekturFilter << 1 << "KOR";
+        QTest::newRow("zweiter eintrag") << KorrekturFilter << 2 << "RTF";
+        QTest::newRow("letzter eintrag") << KorrekturFilter << 4 << "TXT";
+        QTest::newRow("hinter der liste") << KorrekturFilter << 5 << "";
+        QTest::newRow("index null") << KorrekturFilter << 0 << "";
+        QTest::newRow("mehrere muster") << "Einstellungen|*.SET;*.INI|" << 1 << "SET";
+        QTest::newRow("alle dateien") << "Alle Dateien (*.*)|*.*|" << 1 << "";
+        QTest::newRow("platzhalter") << "Text|*.T?T|" << 1 << "";
+        QTest::newRow("ohne endung") << "Alle|*|" << 1 << "";
+    }
+    void endung()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, index);
+        QFETCH(QString, endung);
+        QCOMPARE(Plattform::FilterEndung(filter, index), endung);
+    }
+
+    // The name a save dialog writes for what was typed, with the chosen type's extension and
+    // the dialog's default one.
+    void speicherName_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ohne endung: die des typs") << "/d/lauf1-rtf"
+                                                   << "RTF"
+                                                   << "PRO"
+                                                   << "/d/lauf1-rtf.RTF";
+        QTest::newRow("nur der name") << "lauf1"
+                                      << "TXT"
+                                      << "PRO"
+                                      << "lauf1.TXT";
+        QTest::newRow("punkt im ordner zaehlt nicht") << "/d/ab.c/lauf"
+                                                      << "KOR"
+                                                      << "KOR"
+                                                      << "/d/ab.c/lauf.KOR";
+        QTest::newRow("gleiche endung, andere schreibung") << "/d/bericht.txt"
+                                                           << "TXT"
+                                                           << "RTF"
+                                                           << "/d/bericht.txt";
+        QTest::newRow("gleiche endung") << "/d/bericht.TXT"
+                                        << "TXT"
+                                        << "RTF"
+                                        << "/d/bericht.TXT";
+        QTest::newRow("fremde endung bleibt") << "/d/bericht.doc"
+                                              << "TXT"
+                                              << "RTF"
+                                              << "/d/bericht.doc";
+        QTest::newRow("endung mit ziffern") << "lauf.1"
+                                            << "PRO"
+                                            << "PRO"
+                                            << "lauf.1";
+        QTest::newRow("typ ohne endung: die vorgabe") << "einst"
+                                                      << ""
+                                                      << "SET"
+                                                      << "einst.SET";
+        QTest::newRow("ganz ohne endung") << "einst"
+                                          << ""
+                                          << ""
+                                          << "einst";
+        QTest::newRow("leer") << ""
+                              << "RTF"
+                              << "RTF"
+                              << "";
+        QTest::newRow("ordner") << "/d/briefe/"
+                                << "RTF"
+                                << "RTF"
+                                << "/d/briefe/";
+    }
+    void speicherName()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, typ);
+        QFETCH(QString, standard);
+        QFETCH(QString, name);
+        QCOMPARE(Plattform::SpeicherName(getippt, typ, standard), name);
+    }
+
+    // The name field when another file type is picked.
+    void typwechsel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("andere schreibung bleibt") << "bericht.txt"
+                                                  << "TXT"
+                                                  << "bericht.txt";
+        QTest::newRow("gemischte schreibung bleibt") << "bericht.Rtf"
+                                                     << "RTF"
+                                                     << "bericht.Rtf";
+        QTest::newRow("fremde endung wird die des typs") << "bericht.rtf"
+                                                         << "TXT"
+                                                         << "bericht.TXT";
+        QTest::newRow("nur die letzte endung") << "a.b.rtf"
+                                               << "KOR"
+                                               << "a.b.KOR";
+        QTest::newRow("ohne endung bleibt") << "lauf1-rtf"
+                                            << "RTF"
+                                            << "lauf1-rtf";
+        QTest::newRow("punkt im ordner") << "ab.c/lauf"
+                                         << "RTF"
+                                         << "ab.c/lauf";
+        QTest::newRow("punkt am ende") << "bericht."
+                                       << "TXT"
+                                       << "bericht.";
+        QTest::newRow("typ ohne endung") << "bericht.rtf"
+                                         << ""
+                                         << "bericht.rtf";
+        QTest::newRow("leer") << ""
+                              << "TXT"
+                              << "";
+    }
+    void typwechsel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typ);
+        QFETCH(QString, danach);
+        QCOMPARE(Plattform::NameBeiTypwechsel(name, typ), danach);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDateiFilter)

@@ -34,8 +34,11 @@ ProtokollInhalt Zerlegen(const QString& text)
     }
     for (qsizetype i = p + 1; i < zeilen.size(); ++i) {
         const QStringList felder = Felder(zeilen.at(i));
+        // The time is digits only, a whole number above 0 that fits 32 bits.
+        const QString zeit = felder.value(1);
+        const bool ziffern = std::all_of(zeit.begin(), zeit.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         bool ok = false;
-        if (felder.size() == 2 && felder.at(1).toUInt(&ok) > 0 && ok)
+        if (felder.size() == 2 && ziffern && zeit.toUInt(&ok) > 0 && ok)
             inhalt.Tasten << felder.at(0) + QLatin1Char(' ') + felder.at(1);
     }
     return inhalt;

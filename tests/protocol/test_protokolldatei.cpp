@@ -154,6 +154,14 @@ private slots:
             << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
             << QStringList{QStringLiteral("\"a-b\" 2147483647"), QStringLiteral("\"b-c\" 2147483648"),
                            QStringLiteral("\"c-d\" 4294967295")};
+        // The time is digits only: a sign, or blanks or tabs kept around the number, make the
+        // line no key line.
+        QTest::newRow("Zeit nur aus Ziffern")
+            << QByteArray("T\r\n" + sep + "\r\nI\r\n" + sep
+                          + "\r\n\"a-b\" 100\t\r\n\"b-c\" +5\r\n\"c-d\" \t7\r\n\"d-e\" 8\v\r\n"
+                            "\"e-f\" 9\xA0\r\n\"g-h\" 012\r\n")
+            << int(sfAnsi) << QStringLiteral("T") << QStringList{QStringLiteral("I")}
+            << QStringList{QStringLiteral("\"g-h\" 012")};
         QTest::newRow("UTF-8 ist Text") << QByteArray("\xEF\xBB\xBFTitel \xC3\xA4\r\n") << int(sfAnsi)
                                         << QStringLiteral("Titel ä") << QStringList() << QStringList();
         QTest::newRow("UTF-16 ist Text") << QByteArray("\xFF\xFET\0i\0\r\0\n\0", 10) << int(sfAnsi)

@@ -271,6 +271,11 @@ private slots:
         QTest::newRow("fehlt") << QStringLiteral("/nonexistent/weg.PRO");
         QTest::newRow("benannte Pipe") << QStringLiteral("pipe.PRO"); // would block for ever when opened
         QTest::newRow("Geraet") << QStringLiteral("/dev/zero");
+        // Bytes the file's encoding cannot decode: nothing half-read reaches the window.
+        QTest::newRow("UTF-8 mit ungueltigem Byte")
+            << QStringLiteral(BREVANTOLIN_TESTDATA "/textdateien/utf8-marke-ungueltig.txt");
+        QTest::newRow("UTF-16 mit ungerader Laenge")
+            << QStringLiteral(BREVANTOLIN_TESTDATA "/textdateien/utf16-ungerade.txt");
     }
     void fehlgeschlagenesLadenAendertNichts()
     {

@@ -9,6 +9,8 @@ class TestSuchen : public QObject {
 private slots:
     void Umwandeln_data();
     void Umwandeln();
+    void ErsatzUmwandeln_data();
+    void ErsatzUmwandeln();
     void ReverseTextUmkehren();
     void Schritt_data();
     void Schritt();
@@ -66,6 +68,38 @@ void TestSuchen::Umwandeln()
     QFETCH(bool, crLf);
     QFETCH(QString, erwartet);
     QCOMPARE(SuchTextUmwandeln(eingabe, crLf), erwartet);
+}
+
+// A decoded replacement holds every line break as one CR, whatever codes gave it.
+void TestSuchen::ErsatzUmwandeln_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("ohne Umbruch") << "a^116b"
+                                  << "atb";
+    QTest::newRow("^a") << "^a"
+                        << "\r";
+    QTest::newRow("CR LF") << "^13^10"
+                           << "\r";
+    QTest::newRow("CR") << "^13"
+                        << "\r";
+    QTest::newRow("LF") << "^10"
+                        << "\r";
+    QTest::newRow("zwei CR LF") << "a^13^10^13^10b"
+                                << "a\r\rb";
+    QTest::newRow("LF CR sind zwei") << "^10^13"
+                                     << "\r\r";
+    QTest::newRow("^a und LF sind ein Paar") << "^a^10"
+                                             << "\r";
+    QTest::newRow("CR LF LF") << "x^13^10^10y"
+                              << "x\r\ry";
+}
+
+void TestSuchen::ErsatzUmwandeln()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, erwartet);
+    QCOMPARE(ErsatzTextUmwandeln(eingabe), erwartet);
 }
 
 void TestSuchen::ReverseTextUmkehren()

@@ -12,7 +12,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +27,12 @@
 namespace {
 
 enum FensterArt { WSchreiben = 0, WKorrektur = 1, WProtokoll = 2 };
+
+// The ways text from elsewhere can reach a text field.
+enum EinfuegeWeg { StrgV, UmschaltEinfg, Kontextmenue, Ablegen, Mittelklick };
+
+// A prepared text as a candidate might bring it: long, with a line break.
+const QString Vorbereitet = QString(80, QLatin1Char('w')) + QStringLiteral("\nfertig");
 
 const QString NichtGefunden = QString::fromUtf8("Der Suchstring wurde nicht gefunden!");
 const QString KeinWeiterer = QString::fromUtf8("Keinen weiteren Suchstring gefunden!");
@@ -158,6 +169,72 @@ class TestSuchenFenster : public QObject {
         QTest::keyClick(fenster(art), Qt::Key_F3);
     }
     QString ersetztMeldung(int n) const { return QStringLiteral("Der Suchstring wurde %1 Mal ersetzt!").arg(n); }
+
+    // Begins a run in the writing window; with zeichen typed its clock runs.
+    void laufBeginnen(const QString& zeichen = QString())
+    {
+        if (schreibEditor()->document()->isModified())
+            dialoge->Antworten << Antwort::Nein; // the last run's text is not saved
+        aktion(WSchreiben, "MenuAktionSchreibenBeginnen")->trigger();
+        QVERIFY(dialoge->Antworten.isEmpty());
+        QVERIFY(schreiben->StartS());
+        if (!zeichen.isEmpty())
+            QTest::keyClicks(schreibEditor(), zeichen);
+    }
+    // Stops the run; the protocol window it shows is closed without saving.
+    void laufBeenden()
+    {
+        dialoge->Antworten << Antwort::Nein;
+        QTimer::singleShot(0, protokoll, [this] { protokoll->close(); });
+        aktion(WSchreiben, "MenuAktionSchreibenBeenden")->trigger();
+        QVERIFY(!schreiben->StartS());
+        QVERIFY(!protokoll->isVisible());
+        QVERIFY(dialoge->Antworten.isEmpty());
+    }
+    // The three text fields of the writing window's dialogs, both dialogs opened (the replace
+    // dialog needs a running run with corrections on).
+    QList<QLineEdit*> schreibFelder()
+    {
+        TSuchDialog* s = dialog(WSchreiben, "DialogSuchen");
+        TSuchDialog* e = dialog(WSchreiben, "DialogErsetzen");
+        return {teil<QLineEdit>(s, "EditSuchen"), teil<QLineEdit>(e, "EditSuchen"), teil<QLineEdit>(e, "EditErsetzen")};
+    }
+    // Tries to bring the clipboard (or a dragged text) into the field by one way.
+    static void einfuegen(int weg, QLineEdit* feld)
+    {
+        // The dialog is the active window, so the writing window's own shortcuts do not
+        // take the keys.
+        QApplication::setActiveWindow(feld->window());
+        feld->setFocus();
+        switch (weg) {
+        case StrgV: QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier); break;
+        case UmschaltEinfg: QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier); break;
+        case Mittelklick: QTest::mouseClick(feld, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5)); break;
+        case Kontextmenue: {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(feld, &e);
+            QMenu* menu = feld->findChild<QMenu*>();
+            QVERIFY(menu);
+            QAction* einfuegen = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+                    einfuegen = a;
+            QVERIFY(einfuegen);
+            einfuegen->trigger();
+            delete menu;
+            break;
+        }
+        case Ablegen: {
+            QMimeData daten;
+            daten.setText(QGuiApplication::clipboard()->text());
+            QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &betreten);
+            QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &ablegen);
+            break;
+        }
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -309,6 +386,21 @@ private slots:
             QTest::newRow(f + " Umbruch einfuegen")
                 << art << "a,b,c" << Auswahl{0, 0} << ","
                 << "^a" << true << "a\rb\rc" << Auswahl{4, 0} << QStringList{ersetztMeldung(2)};
+            // A decoded CR LF, CR or LF is one line break, and the caret counts it as one.
+            QTest::newRow(f + " CR LF einfuegen")
+                << art << "a,b,c" << Auswahl{0, 0} << ","
+                << "^13^10" << true << "a\rb\rc" << Auswahl{4, 0} << QStringList{ersetztMeldung(2)};
+            QTest::newRow(f + " CR LF einmal") << art << "a,b,c" << Auswahl{0, 0} << ","
+                                               << "^13^10" << false << "a\rb,c" << Auswahl{2, 0} << QStringList{};
+            QTest::newRow(f + " CR einfuegen")
+                << art << "a,b" << Auswahl{0, 0} << ","
+                << "^13" << true << "a\rb" << Auswahl{2, 0} << QStringList{ersetztMeldung(1)};
+            QTest::newRow(f + " LF einfuegen")
+                << art << "a,b" << Auswahl{0, 0} << ","
+                << "^10" << true << "a\rb" << Auswahl{2, 0} << QStringList{ersetztMeldung(1)};
+            QTest::newRow(f + " zwei CR LF")
+                << art << "a,b,c" << Auswahl{0, 0} << ","
+                << "^13^10^13^10" << true << "a\r\rb\r\rc" << Auswahl{6, 0} << QStringList{ersetztMeldung(2)};
             QTest::newRow(f + " Ersatz enthaelt Muster")
                 << art << "ab ab" << Auswahl{0, 0} << "ab"
                 << "abab" << true << "abab abab" << Auswahl{9, 0} << QStringList{ersetztMeldung(2)};
@@ -406,6 +498,124 @@ private slots:
         QCOMPARE(RichEdit::Text(vergleich->RichEdit2), QStringLiteral("ab ab ab ab"));
         QCOMPARE(auswahl(vergleich->RichEdit2), (Auswahl{6, 0}));
         QCOMPARE(dialoge->Meldungen, QStringList{ersetztMeldung(2)});
+    }
+
+    void einfuegenImLaufGesperrt_data()
+    {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("Strg+V") << int(StrgV);
+        QTest::newRow("Umschalt+Einfg") << int(UmschaltEinfg);
+        QTest::newRow("Kontextmenue") << int(Kontextmenue);
+        QTest::newRow("Ablegen") << int(Ablegen);
+        QTest::newRow("Mittelklick") << int(Mittelklick);
+    }
+    // While a run is armed or running, no way brings the clipboard or a dragged text into a
+    // field of the find and replace dialogs; typing into them stays, and outside a run the
+    // same way pastes. A replacement pasted between two runs is gone when the next one
+    // begins, also from the field's undo steps, so a replace inserts only typed text.
+    void einfuegenImLaufGesperrt()
+    {
+        QFETCH(int, weg);
+        if (weg == Mittelklick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no selection clipboard on this platform; the end-to-end test covers the middle button");
+        QGuiApplication::clipboard()->setText(Vorbereitet);
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(Vorbereitet, QClipboard::Selection);
+        vorbereiten(WSchreiben, QString());
+        laufBeginnen(QStringLiteral("ab ab"));
+        aktion(WSchreiben, "MenuBearbeitenSuchen")->trigger();
+        aktion(WSchreiben, "MenuBearbeitenErsetzen")->trigger();
+        const QList<QLineEdit*> felder = schreibFelder();
+        for (QLineEdit* feld : felder) {
+            feld->clear();
+            einfuegen(weg, feld);
+            QCOMPARE(feld->text(), QString());
+            QTest::keyClicks(feld, QStringLiteral("ab"));
+            QCOMPARE(feld->text(), QStringLiteral("ab"));
+        }
+
+        // Outside a run the same way pastes; the dialogs stay open across the runs.
+        laufBeenden();
+        for (QLineEdit* feld : felder) {
+            einfuegen(weg, feld);
+            QVERIFY2(feld->text().contains(QStringLiteral("wwww")), qPrintable(feld->text()));
+        }
+
+        // Armed: the pasted replacement is dropped and cannot be undone back; the find texts
+        // stay, and nothing comes in by the same way.
+        laufBeginnen();
+        QCOMPARE(felder[2]->text(), QString());
+        felder[2]->setFocus();
+        QTest::keyClick(felder[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(felder[2]->text(), QString());
+        for (QLineEdit* feld : felder) {
+            const QString vorher = feld->text();
+            einfuegen(weg, feld);
+            QCOMPARE(feld->text(), vorher);
+        }
+    }
+
+    // A replacement typed during a run stays for the next run; a replace then inserts it.
+    void getippterErsatzBleibt()
+    {
+        vorbereiten(WSchreiben, QString());
+        laufBeginnen(QStringLiteral("ab"));
+        aktion(WSchreiben, "MenuBearbeitenErsetzen")->trigger();
+        TSuchDialog* d = dialog(WSchreiben, "DialogErsetzen");
+        teil<QLineEdit>(d, "EditSuchen")->setFocus();
+        QTest::keyClicks(teil<QLineEdit>(d, "EditSuchen"), QStringLiteral("ab"));
+        QTest::keyClicks(teil<QLineEdit>(d, "EditErsetzen"), QStringLiteral("xy"));
+        laufBeenden();
+        laufBeginnen(QStringLiteral("ab ab"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->ReplaceText(), QStringLiteral("xy"));
+        caret(schreibEditor(), 0);
+        QTest::mouseClick(teil<QPushButton>(d, "ButtonAlleErsetzen"), Qt::LeftButton);
+        QCOMPARE(RichEdit::Text(schreibEditor()), QStringLiteral("xy xy"));
+    }
+
+    void dialogeSchliessenMitFenster_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Schreiben") << int(WSchreiben);
+        QTest::newRow("Korrektur") << int(WKorrektur);
+        QTest::newRow("Protokoll") << int(WProtokoll);
+    }
+    // A window's find and replace dialogs close with it, after its save question; while the
+    // question keeps the window open, they stay.
+    void dialogeSchliessenMitFenster()
+    {
+        QFETCH(int, art);
+        vorbereiten(art, QStringLiteral("ab ab ab"));
+        if (art == WSchreiben)
+            laufBeginnen(QStringLiteral("ab ab ab"));
+        QList<TSuchDialog*> dialogeOffen{dialog(art, "DialogSuchen")};
+        aktion(art, "MenuBearbeitenSuchen")->trigger();
+        if (art != WProtokoll) {
+            aktion(art, "MenuBearbeitenErsetzen")->trigger();
+            dialogeOffen << dialog(art, "DialogErsetzen");
+        }
+        if (art == WProtokoll)
+            Kind<QAction>(*protokoll, "MenuProtokolldateiSpeichern")->setEnabled(true);
+        else
+            RichEdit::Dokument(editor(art))->setModified(true);
+        for (TSuchDialog* d : dialogeOffen)
+            QVERIFY(d->isVisible());
+
+        dialoge->Antworten << Antwort::Abbrechen;
+        fenster(art)->close();
+        QCOMPARE(dialoge->Fragen.size(), 1);
+        QVERIFY(fenster(art)->isVisible());
+        for (TSuchDialog* d : dialogeOffen)
+            QVERIFY(d->isVisible());
+
+        dialoge->Antworten << Antwort::Nein;
+        fenster(art)->close();
+        QCOMPARE(dialoge->Fragen.size(), 2);
+        QVERIFY(!fenster(art)->isVisible());
+        for (TSuchDialog* d : dialogeOffen)
+            QVERIFY2(!d->isVisible(), qPrintable(d->objectName()));
+        QCOMPARE(RichEdit::Text(RichEdit::Dokument(editor(art))), QStringLiteral("ab ab ab"));
     }
 
     // Replace-all of many hits keeps the editor's formatting and is one undo step.

@@ -1,7 +1,10 @@
 // Text files: format detection, exact bytes of every save form, loading of every form and
-// line-break kind, failed loads and saves, the editor search and the temporary files.
+// line-break kind, failed loads and saves with their German reasons, the editor search and
+// the temporary files.
 #include "DateiGroessenGrenze.h"
+#include "Testdateien.h"
 #include "platform/DateiFehler.h"
+#include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
 #include <QDir>
@@ -9,8 +12,64 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <optional>
 
+#include <cerrno>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QString Testdatei(const char* name)
+{
+    return QStringLiteral(BREVANTOLIN_TESTDATA "/textdateien/") + QLatin1String(name);
+}
+
+// The message of the file error the action raises; empty when it raises none.
+QString Meldung(const std::function<void()>& aktion)
+{
+    try {
+        aktion();
+    } catch (const DateiFehler& e) {
+        return e.Text();
+    }
+    return QString();
+}
+
+// The message of the file error the action raises when run by the user nobody, in a child
+// process; nullopt where no child can switch to that user.
+std::optional<QString> MeldungAlsNobody(const std::function<void()>& aktion)
+{
+    if (::geteuid() != 0)
+        return Meldung(aktion);
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return std::nullopt;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const QByteArray text = Meldung(aktion).toUtf8();
+        const bool ganz = ::write(rohr[1], text.constData(), size_t(text.size())) == text.size();
+        ::_exit(ganz ? 0 : 4);
+    }
+    ::close(rohr[1]);
+    QByteArray text;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        text.append(puffer, n);
+    ::close(rohr[0]);
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return QString::fromUtf8(text);
+}
+
+QString Grund(ResConst::DateiGrund grund) { return QLatin1Char('\n') + ResConst::DateiGrundText(grund); }
+} // namespace
 
 class TestTextDateien : public QObject {
     Q_OBJECT
@@ -52,8 +111,21 @@ private slots:
         QTest::newRow("RTF") << QByteArray("{\\rtf1 a}") << int(tffRtf);
         QTest::newRow("RTF nur drei Bytes") << QByteArray("{\\r") << int(tffRtf);
         QTest::newRow("grosses R") << QByteArray("{\\Rtf1") << int(tffAnsi);
-        QTest::newRow("UTF-8 ohne Kennzeichen") << QByteArray("\xC3\xA4") << int(tffAnsi);
         QTest::newRow("Nullbytes") << QByteArray("\0\0\0\0", 4) << int(tffAnsi);
+        // Without a mark the whole content decides: valid UTF-8 with a multi-byte sequence is
+        // UTF-8, anything else ANSI.
+        QTest::newRow("UTF-8 ohne Kennzeichen") << QByteArray("\xC3\xA4") << int(tffUtf8);
+        QTest::newRow("UTF-8 erst hinter den ersten vier Bytes")
+            << QByteArray("Pruefung f\xC3\xBCr alle") << int(tffUtf8);
+        QTest::newRow("nur ASCII") << QByteArray("abcdef") << int(tffAnsi);
+        QTest::newRow("Windows-1252 mit Umlauten") << QByteArray("f\xFCr die \xC4nderung") << int(tffAnsi);
+        QTest::newRow("UTF-8 und ein Windows-1252-Byte") << QByteArray("f\xC3\xBCr \xE4") << int(tffAnsi);
+        QTest::newRow("UTF-8 am Ende abgeschnitten") << QByteArray("f\xC3\xBCr \xC3") << int(tffAnsi);
+        QTest::newRow("ueberlange UTF-8-Folge") << QByteArray("ab\xC0\x80") << int(tffAnsi);
+        QTest::newRow("UTF-8 eines Ersatzwerts") << QByteArray("ab\xED\xA0\x80") << int(tffAnsi);
+        QTest::newRow("UTF-8 ueber U+10FFFF") << QByteArray("ab\xF4\x90\x80\x80") << int(tffAnsi);
+        // The first bytes still win: RTF that happens to be UTF-8 stays RTF.
+        QTest::newRow("RTF mit UTF-8 im Text") << QByteArray("{\\rtf1 \xC3\xA4}") << int(tffRtf);
     }
     void formatErkennen()
     {
@@ -120,8 +192,15 @@ private slots:
             << QByteArray("a\n\rb") << int(tffAnsi) << QStringLiteral("a\r\n\r\nb\r\n");
         QTest::newRow("leer") << QByteArray() << int(tffAnsi) << QString();
         QTest::newRow("ANSI 1252") << QByteArray("\x80\xE4\x81") << int(tffAnsi) << QStringLiteral(u"€ä\u0081\r\n");
-        QTest::newRow("UTF-8 ohne Kennzeichen als ANSI")
-            << QByteArray("\xC3\xA4") << int(tffAnsi) << QStringLiteral(u"Ã¤\r\n");
+        QTest::newRow("UTF-8 ohne Kennzeichen") << QByteArray("\xC3\xA4") << int(tffUtf8) << QStringLiteral(u"ä\r\n");
+        QTest::newRow("UTF-8 ohne Kennzeichen, Umlaut weit hinten")
+            << QByteArray("Pruefung\nf\xC3\xBCr alle") << int(tffUtf8) << QStringLiteral(u"Pruefung\r\nfür alle\r\n");
+        QTest::newRow("UTF-8 ohne Kennzeichen, FEFF mitten im Text")
+            << QByteArray("a\xEF\xBB\xBF\xC3\xA4") << int(tffUtf8) << QStringLiteral(u"a\uFEFFä\r\n");
+        QTest::newRow("Windows-1252 mit Umlauten")
+            << QByteArray("f\xFCr die \xC4nderung") << int(tffAnsi) << QStringLiteral(u"für die Änderung\r\n");
+        QTest::newRow("UTF-8 und ein Windows-1252-Byte")
+            << QByteArray("f\xC3\xBCr \xE4") << int(tffAnsi) << QStringLiteral(u"fÃ¼r ä\r\n");
         QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA4\nb") << int(tffUtf8)
                                << QStringLiteral(u"ä\r\nb\r\n");
         QTest::newRow("nur UTF-8-Kennzeichen") << QByteArray("\xEF\xBB\xBF") << int(tffUtf8) << QString();
@@ -256,6 +335,114 @@ private slots:
         }
         QCOMPARE(int(gelesen), format);
         QVERIFY(text.isEmpty());
+    }
+
+    void utf8VorlageOhneMarke()
+    {
+        // A template as a Linux editor saves it: UTF-8, no mark, LF line ends.
+        const QString pfad = Testdatei("vorlage-utf8-ohne-marke.txt");
+        const QString erwartet = QStringLiteral(u"Grüße für die Prüfung.\r\nDer Bär läuft über die Straße.\r\n");
+        QCOMPARE(int(DetectTextFileFormat(pfad)), int(tffUtf8));
+        quint8 format = 0;
+        QString text;
+        LoadTextFileEx(pfad, format, text);
+        QCOMPARE(int(format), int(tffUtf8));
+        QCOMPARE(text, erwartet);
+        // Saved in the loaded format it stays UTF-8 (now with the mark, as every UTF-8 save)
+        // and reads back the same.
+        const QString kopie = Pfad(QStringLiteral("kopie.txt"));
+        SaveTextFile(kopie, text, format);
+        QCOMPARE(Lesen(kopie), QByteArray("\xEF\xBB\xBF") + erwartet.toUtf8());
+        LoadTextFileEx(kopie, format, text);
+        QCOMPARE(int(format), int(tffUtf8));
+        QCOMPARE(text, erwartet);
+    }
+
+    void nichtDekodierbar_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<int>("format");
+        QTest::newRow("UTF-8 mit Marke und einem ungueltigen Byte")
+            << Testdatei("utf8-marke-ungueltig.txt") << int(tffUtf8);
+        QTest::newRow("UTF-16 LE mit ungerader Laenge") << Testdatei("utf16-ungerade.txt") << int(tffUnicode);
+        QTest::newRow("UTF-8 mit Marke, am Ende abgeschnitten")
+            << DateiSchreiben(Pfad(QStringLiteral("abgeschnitten.txt")), "\xEF\xBB\xBF"
+                                                                         "ab\xC3")
+            << int(tffUtf8);
+        QTest::newRow("UTF-8 mit Marke, Ersatzwert")
+            << DateiSchreiben(Pfad(QStringLiteral("ersatzwert.txt")), "\xEF\xBB\xBF"
+                                                                      "a\xED\xA0\x80")
+            << int(tffUtf8);
+        QTest::newRow("UTF-16 BE mit ungerader Laenge")
+            << DateiSchreiben(Pfad(QStringLiteral("be.txt")), QByteArray("\xFE\xFF\0a\0", 5)) << int(tffUnicode);
+        QTest::newRow("nur FF FE und ein Byte")
+            << DateiSchreiben(Pfad(QStringLiteral("ffe.txt")), QByteArray("\xFF\xFEx")) << int(tffUnicode);
+        QTest::newRow("UTF-32-Marke, ungerade Laenge")
+            << DateiSchreiben(Pfad(QStringLiteral("utf32.txt")), QByteArray("\xFF\xFE\0\0a\0\0", 7)) << int(tffUnicode);
+    }
+    void nichtDekodierbar()
+    {
+        // Nothing half-read: the file error names the file, and the text stays empty.
+        QFETCH(QString, pfad);
+        QFETCH(int, format);
+        QCOMPARE(int(DetectTextFileFormat(pfad)), format);
+        quint8 gelesen = 99;
+        QString text = QStringLiteral("alt");
+        QCOMPARE(Meldung([&] { LoadTextFileEx(pfad, gelesen, text); }),
+                 QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad)
+                     + Grund(ResConst::DateiGrund::NichtDekodierbar));
+        QCOMPARE(int(gelesen), format);
+        QVERIFY(text.isEmpty());
+    }
+
+    void fehlerGruende()
+    {
+        // Each failure ends in a German reason, or in none: never in the system's English text.
+        using ResConst::DateiGrund;
+        const QString geoeffnet = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.");
+        const QString gespeichert = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.");
+        QString text;
+        const auto laden = [&](const QString& pfad) { return Meldung([&] { LoadTextFile(pfad, text); }); };
+        const auto speichern = [](const QString& pfad) {
+            return Meldung([&] { SaveTextFile(pfad, QStringLiteral("x"), tffAnsi); });
+        };
+        const QString fehlt = Pfad(QStringLiteral("fehlt.txt"));
+        QCOMPARE(laden(fehlt), geoeffnet.arg(fehlt) + Grund(DateiGrund::NichtGefunden));
+        QCOMPARE(laden(FDir.path()), geoeffnet.arg(FDir.path()) + Grund(DateiGrund::IstOrdner));
+        const QString inDatei = DateiSchreiben(Pfad(QStringLiteral("datei")), "a") + QStringLiteral("/x.txt");
+        QCOMPARE(laden(inDatei), geoeffnet.arg(inDatei) + Grund(DateiGrund::NichtGefunden));
+        QCOMPARE(laden(QStringLiteral("/dev/null")), geoeffnet.arg(QStringLiteral("/dev/null")));
+        const QString ohneOrdner = Pfad(QStringLiteral("fehlt/datei.txt"));
+        QCOMPARE(speichern(ohneOrdner), gespeichert.arg(ohneOrdner) + Grund(DateiGrund::NichtGefunden));
+        const QString ordner = Pfad(QStringLiteral("ordner"));
+        QVERIFY(QDir().mkpath(ordner));
+        QCOMPARE(speichern(ordner), gespeichert.arg(ordner) + Grund(DateiGrund::IstOrdner));
+        QVERIFY(QFileInfo(ordner).isDir());
+        {
+            // A cause without a German text of its own (here a file-size limit) gives no reason.
+            const QString gross = Pfad(QStringLiteral("gross.txt"));
+            DateiGroessenGrenze grenze(16);
+            if (grenze.Gesetzt())
+                QCOMPARE(Meldung([&] { SaveTextFile(gross, QString(100, QLatin1Char('x')), tffAnsi); }),
+                         gespeichert.arg(gross));
+        }
+
+        // No permission, as a user other than the file's owner.
+        QTemporaryDir fremd;
+        QVERIFY(QFile::setPermissions(fremd.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                        | QFileDevice::ExeOther));
+        const QString geschuetzt = DateiSchreiben(fremd.filePath(QStringLiteral("geheim.txt")), "a");
+        QVERIFY(QFile::setPermissions(geschuetzt, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString neu = fremd.filePath(QStringLiteral("neu.txt"));
+        const std::optional<QString> lesen = MeldungAlsNobody([&] { LoadTextFile(geschuetzt, text); });
+        const std::optional<QString> schreiben =
+            MeldungAlsNobody([&] { SaveTextFile(neu, QStringLiteral("x"), tffAnsi); });
+        if (!lesen || !schreiben)
+            QSKIP("no other user to test the permission with");
+        QCOMPARE(*lesen, geoeffnet.arg(geschuetzt) + Grund(DateiGrund::KeinZugriff));
+        QCOMPARE(*schreiben, gespeichert.arg(neu) + Grund(DateiGrund::KeinZugriff));
+        QVERIFY(!QFileInfo::exists(neu));
     }
 
     void fehlgeschlagenesSpeichernLaesstDateiStehen_data()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 const QString Ungueltig = QStringLiteral("Das eingegebene Passwort ist ungültig!");
@@ -61,6 +62,13 @@ class TestPasswort : public QObject {
     {
         t.Menue("MenuEinstellungen")->hide();
         t.Fenster->menuBar()->setActiveAction(nullptr);
+    }
+    // Open as the user sees it: Qt may count the menu as shown while its window never reaches
+    // the screen, so the native window has to be shown too.
+    bool einstellungenAufgeklappt() const
+    {
+        QMenu* m = t.Menue("MenuEinstellungen");
+        return m->isVisible() && m->windowHandle() && m->windowHandle()->isVisible() && !m->size().isEmpty();
     }
     bool alleEinstellungenSichtbar() const
     {
@@ -216,7 +224,7 @@ private slots:
         QVERIFY(t.Dialoge->ModalSchritte.isEmpty());
         QVERIFY(t.Dialoge->Antworten.isEmpty());
         if (menue >= 0) {
-            QCOMPARE(t.Menue("MenuEinstellungen")->isVisible(), menue == 1);
+            QCOMPARE(einstellungenAufgeklappt(), menue == 1);
             QVERIFY(menue == 1 ? alleEinstellungenSichtbar() : keineEinstellungSichtbar());
         }
         QCOMPARE(t.VergleichAnzeigen, vergleich);
@@ -242,7 +250,7 @@ private slots:
         t.Dialoge->ModalSchritte.enqueue([](QDialog& d) { return DialogBedienen(d, QStringLiteral("geheim")); });
         t.Starten();
         einstellungenOeffnen();
-        QVERIFY(t.Menue("MenuEinstellungen")->isVisible());
+        QVERIFY(einstellungenAufgeklappt());
         QVERIFY(!t.Fenster->PasswortSchonAbgefragtS()); // the reopening used the pass up
         // A pass that no opening used is gone once the menu closes.
         t.Fenster->SetPasswortSchonAbgefragtS(true);

@@ -1,0 +1,174 @@
+#!/bin/sh
+# End-to-end: the Settings menu behind the password, in the real program. A password is set and
+# the protection switched on through the program's own menu. Then, opened with Alt+E and with a
+# mouse click, the menu asks first; a wrong password and Cancel leave it closed; the right one
+# drops it down on the screen with all its items, Down and Return choose "Zeitintervall = 0..."
+# and its input box appears; the next opening asks again. The correction command behind the
+# password opens the correction only after the right one. The limit typed in is found in the
+# settings file when the program ends. Usage: passwortmenue.sh <brevantolin>
+set -eu
+PROGRAMM=$1
+. "$(dirname "$0")/e2e_hilfen.sh"
+DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
+
+fehler() {
+  echo "FEHLER: $*"
+  [ -z "${PASSWORTMENUE_BILD:-}" ] || import -window root "$PASSWORTMENUE_BILD" || true
+  exit 1
+}
+# Like fenster, but gives up after a few seconds so that a missing window is named.
+fenster_da() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Waits until no visible window's title matches any more.
+fenster_weg() {
+  i=0
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -lt 50 ] || fehler "Fenster bleibt offen: $1"
+    xdotool sleep 0.1
+  done
+}
+# The drop-down menus of the program on the screen: mapped windows of its class that bypass the
+# window manager.
+aufgeklappt() {
+  for w in $(xwininfo -root -children | awk '/\("brevantolin" "Brevantolin"\)/ { print $1 }'); do
+    info=$(xwininfo -id "$w")
+    case "$info" in *"Map State: IsViewable"*"Override Redirect State: yes"*) echo "$w" ;; esac
+  done
+}
+warte_aufgeklappt() {
+  i=0
+  while [ -z "$(aufgeklappt)" ] && [ $i -lt 50 ]; do
+    i=$((i + 1))
+    xdotool sleep 0.1
+  done
+  [ -n "$(aufgeklappt)" ] || fehler "$1"
+}
+# A message box of the program (captioned with the bare title) answered with its default button.
+box() {
+  B=$(fenster_da "^Brevantolin V1\.31\$")
+  [ -n "$B" ] || fehler "keine Meldung: $1"
+  xdotool windowfocus --sync "$B"
+  xdotool key Return
+  fenster_weg "^Brevantolin V1\.31\$"
+}
+# Opens the Settings menu: with "maus" by a click on its title, else with Alt+E.
+oeffnen() {
+  xdotool windowfocus --sync "$WID"
+  if [ "$1" = maus ]; then
+    xdotool mousemove "$TITEL_X" "$TITEL_Y" click 1
+  else
+    xdotool key alt+e
+  fi
+}
+# The password prompt is there (and the menu not yet); types the entry and confirms it, or
+# cancels the prompt with "<Abbrechen>".
+passwort() {
+  P=$(fenster_da "^Passwort eingeben\$")
+  [ -n "$P" ] || fehler "keine Passwortabfrage ($2)"
+  [ -z "$(aufgeklappt)" ] || fehler "Einstellungen vor dem Passwort aufgeklappt ($2)"
+  xdotool windowfocus --sync "$P"
+  if [ "$1" = "<Abbrechen>" ]; then
+    xdotool key Escape
+  else
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+  fi
+  fenster_weg "^Passwort eingeben\$"
+}
+# The menu stayed closed: nothing of it on the screen a moment later.
+geschlossen() {
+  xdotool sleep 0.5
+  [ -z "$(aufgeklappt)" ] || fehler "Einstellungen aufgeklappt: $1"
+}
+
+"$PROGRAMM" &
+PID=$!
+WID=$(fenster_da "Dokument - Brevantolin V1.31")
+[ -n "$WID" ] || fehler "kein Schreibfenster"
+
+# --- without protection: set the password, then switch the protection on ---
+oeffnen tasten
+warte_aufgeklappt "Einstellungen ohne Schutz nicht aufgeklappt"
+xdotool key w
+A=$(fenster_da "Passwort ändern")
+[ -n "$A" ] || fehler "kein Dialog für das neue Passwort"
+xdotool windowfocus --sync "$A"
+xdotool type --delay 20 "geheim"
+xdotool key Tab
+xdotool type --delay 20 "geheim"
+xdotool key Return
+box "Das Passwort wurde geändert!"
+oeffnen tasten
+warte_aufgeklappt "Einstellungen ohne Schutz nicht aufgeklappt"
+xdotool key p
+box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
+echo "OK: Passwort gesetzt, Schutz ein"
+
+for weg in tasten maus; do
+  oeffnen $weg
+  passwort "Geheim" "$weg, falsch"
+  box "Das eingegebene Passwort ist ungültig!"
+  geschlossen "nach falschem Passwort ($weg)"
+
+  oeffnen $weg
+  passwort "<Abbrechen>" "$weg, Abbruch"
+  geschlossen "nach Abbruch ($weg)"
+
+  oeffnen $weg
+  passwort "geheim" "$weg, richtig"
+  warte_aufgeklappt "Einstellungen nach dem richtigen Passwort nicht aufgeklappt ($weg)"
+  # The menu drops down below its title: that is where the mouse clicks next time.
+  ort=$(xwininfo -id "$(aufgeklappt | head -1)")
+  TITEL_X=$(($(echo "$ort" | awk '/Absolute upper-left X/ { print $4 }') + 10))
+  TITEL_Y=$(($(echo "$ort" | awk '/Absolute upper-left Y/ { print $4 }') - 10))
+  [ -z "${PASSWORTMENUE_BILD:-}" ] || import -window root "$PASSWORTMENUE_BILD"
+  # Korrekturmöglichkeiten, Passwort-Sicherung, Sounds, Tabulator-Taste, Zeitintervall.
+  xdotool key --delay 100 Down Down Down Down Down Return
+  Z=$(fenster_da "^Zeit eingeben\$")
+  [ -n "$Z" ] || fehler "Zeitintervall nicht mit der Tastatur gewählt ($weg)"
+  xdotool windowfocus --sync "$Z"
+  if [ $weg = maus ]; then
+    xdotool key ctrl+a 3 Return
+  else
+    xdotool key Escape
+  fi
+  fenster_weg "^Zeit eingeben\$"
+  echo "OK: $weg: falsch und Abbruch lassen zu, richtig klappt auf, Zeitintervall gewählt"
+
+  # The pass was used up: the next opening asks again.
+  oeffnen $weg
+  passwort "<Abbrechen>" "$weg, nächstes Öffnen"
+  geschlossen "nächstes Öffnen ohne Passwort ($weg)"
+done
+
+# --- the correction command behind the same password ---
+xdotool windowfocus --sync "$WID"
+xdotool key ctrl+k
+passwort "falsch" "Korrektur, falsch"
+box "Das eingegebene Passwort ist ungültig!"
+xdotool sleep 0.5
+! xdotool search --onlyvisible --name "Bitte noch folgende Dateinamen öffnen|Vergleichen und auswerten" >/dev/null 2>&1 ||
+  fehler "Korrektur nach falschem Passwort geöffnet"
+xdotool windowfocus --sync "$WID"
+xdotool key alt+k
+warte_aufgeklappt "Menü Aktionen nicht aufgeklappt"
+xdotool key k
+passwort "geheim" "Korrektur, richtig"
+F=$(fenster_da "Bitte noch folgende Dateinamen öffnen")
+[ -n "$F" ] || fehler "Korrektur nach richtigem Passwort nicht geöffnet"
+xdotool windowfocus --sync "$F"
+xdotool key Escape
+V=$(fenster_da "Vergleichen und auswerten")
+[ -n "$V" ] || fehler "kein Korrekturfenster"
+xdotool windowfocus --sync "$V"
+xdotool key ctrl+F4
+fenster_weg "Vergleichen und auswerten"
+echo "OK: Korrektur erst nach dem richtigen Passwort"
+
+xdotool windowfocus --sync "$WID"
+xdotool key alt+F4
+wait $PID || fehler "Programm endete nicht mit 0"
+PID=
+grep -qx "Zeitintervall=3" "$DATEI" || fehler "gewähltes Zeitintervall nicht gespeichert"
+grep -qx "PwSicherung=1" "$DATEI" || fehler "Schutz nicht gespeichert"
+echo "OK: im Menü gewähltes Zeitintervall gespeichert"
