@@ -276,13 +276,13 @@ void TVergleichForm::EditorNamenSetzen()
 {
     // A screen reader otherwise says only "Text" for both editors: each is named by what it
     // holds and its file, and renamed with the file.
-    const auto name = [](int nummer, const QString& datei) {
+    const auto name = [](bool korrektur, const QString& datei) {
         const QString teil = DateiNamenTeil(datei);
-        return teil.isEmpty() ? ResConst::Text(nummer)
-                              : Formatieren::Format(QStringLiteral("%s - %s"), {ResConst::Text(nummer), teil});
+        const QString editor = ResConst::VergleichEditorName(korrektur);
+        return teil.isEmpty() ? editor : Formatieren::Format(QStringLiteral("%s - %s"), {editor, teil});
     };
-    RichEdit1->setAccessibleName(name(65168, FFileName));
-    RichEdit2->setAccessibleName(name(65169, FOriFileName));
+    RichEdit1->setAccessibleName(name(true, FFileName));
+    RichEdit2->setAccessibleName(name(false, FOriFileName));
 }
 
 void TVergleichForm::WertBeschriftungSetzen(QAction* item, const QString& wert)
@@ -402,7 +402,7 @@ void TVergleichForm::RichEdit1SelectionChange()
 void TVergleichForm::RichEditEnters(QObject* editor)
 {
     MenuesAktualisieren();
-    ScreenReader().Output(ResConst::Text(TagVon(editor) == 1 ? 65168 : 65169), false);
+    ScreenReader().Output(ResConst::VergleichEditorName(TagVon(editor) == 1), false);
 }
 
 void TVergleichForm::Wechseln()

@@ -9,7 +9,7 @@
 namespace ResConst {
 
 constexpr int ErsteNummer = 65024;
-constexpr int LetzteNummer = 65169;
+constexpr int LetzteNummer = 65167;
 
 // The text with this number; an empty string for a number without text.
 QString Text(int nummer);
@@ -38,6 +38,10 @@ extern std::array<QString, 3> VergleichTastenTexte;
 // Reasons shown below a file error in place of the system's own (English) texts.
 enum class DateiGrund { NichtGefunden, KeinZugriff, DatentraegerVoll, IstOrdner, Schreibgeschuetzt, NichtDekodierbar };
 QString DateiGrundText(DateiGrund grund);
+
+// What the correction window calls its two editors when they take the focus, and the first
+// part of the name a screen reader reads for them: the corrected text (true) or the template.
+QString VergleichEditorName(bool korrektur);
 
 void TexteFuellen();
 // What the program does before its first window: the date names of the locale, adjusted, and

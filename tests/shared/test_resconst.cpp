@@ -11,12 +11,12 @@ class TestResConst : public QObject {
 private slots:
     void initTestCase() { ResConst::TexteFuellen(); }
 
-    void tabelleHat133Texte()
+    void tabelleHat131Texte()
     {
         int anzahl = 0;
         for (int n = ResConst::ErsteNummer; n <= ResConst::LetzteNummer; ++n)
             anzahl += ResConst::HatText(n) ? 1 : 0;
-        QCOMPARE(anzahl, 133);
+        QCOMPARE(anzahl, 131);
         for (int n = 65027; n <= 65039; ++n)
             QVERIFY(!ResConst::HatText(n));
         QCOMPARE(ResConst::Text(65044), QStringLiteral("  AUSWERTUNG:"));
