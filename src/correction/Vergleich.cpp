@@ -262,12 +262,27 @@ void TVergleichForm::SetFileName(const QString& wert)
     FFileName = wert;
     setWindowTitle(DokumentTitel(FFileName, ResConst::Text(65076)));
     ZeileSpalteAnzeigen();
+    EditorNamenSetzen();
 }
 
 void TVergleichForm::SetOriFileName(const QString& wert)
 {
     FOriFileName = wert;
     ZeileSpalteAnzeigen();
+    EditorNamenSetzen();
+}
+
+void TVergleichForm::EditorNamenSetzen()
+{
+    // A screen reader otherwise says only "Text" for both editors: each is named by what it
+    // holds and its file, and renamed with the file.
+    const auto name = [](bool korrektur, const QString& datei) {
+        const QString teil = DateiNamenTeil(datei);
+        const QString editor = ResConst::VergleichEditorName(korrektur);
+        return teil.isEmpty() ? editor : Formatieren::Format(QStringLiteral("%s - %s"), {editor, teil});
+    };
+    RichEdit1->setAccessibleName(name(true, FFileName));
+    RichEdit2->setAccessibleName(name(false, FOriFileName));
 }
 
 void TVergleichForm::WertBeschriftungSetzen(QAction* item, const QString& wert)
@@ -387,7 +402,7 @@ void TVergleichForm::RichEdit1SelectionChange()
 void TVergleichForm::RichEditEnters(QObject* editor)
 {
     MenuesAktualisieren();
-    ScreenReader().Output(TagVon(editor) == 1 ? QStringLiteral("Korrektur") : QStringLiteral("Vorlage"), false);
+    ScreenReader().Output(ResConst::VergleichEditorName(TagVon(editor) == 1), false);
 }
 
 void TVergleichForm::Wechseln()
@@ -507,14 +522,18 @@ void TVergleichForm::SchriftartZuweisen()
 void TVergleichForm::SchalterEinrichten()
 {
     auto* u = FUi.get();
-    ::SchalterEinrichten(this, VergleichKnopfBreite);
+    // The buttons already carry the display font: their size hints measure the captions in it.
+    const int knopfBreite =
+        VergleichKnopfBreiteFuer({u->ButtonVerglFort->sizeHint().width(), u->ButtonVerglBeg->sizeHint().width(),
+                                  u->ButtonAutoFort->sizeHint().width(), u->ButtonAutoBeg->sizeHint().width()});
+    ::SchalterEinrichten(this, knopfBreite);
     setFixedSize(Arbeitsbereich().size() - RahmenGroesse(this));
     // The client area ends at the top of the status bar.
     layout()->activate();
     // Labels take the height of one line of the display font.
     const int zeile = ControlHeightForFont(u->LabelRe1->font());
     const TVergleichLayout l = VergleichLayoutBerechnen(u->ClientBereich->width(), u->ClientBereich->height(), zeile,
-                                                        VergleichKnopfBreite, u->ButtonVerglBeg->height());
+                                                        knopfBreite, u->ButtonVerglBeg->height());
     u->LabelRe1->setGeometry(l.LabelRe1);
     u->RichEdit1->setGeometry(l.RichEdit1);
     u->RichEdit2->setGeometry(l.RichEdit2);

@@ -161,6 +161,8 @@ private:
     TVergleichRichEdit* EditorMitTag(int tag) const;
     void RichEditEnters(QObject* editor);
     void RichEdit1SelectionChange();
+    // The accessible names of both editors from their file names.
+    void EditorNamenSetzen();
     void Wechseln();
     void MenuesVerbinden();
     // The commands of the marks and highlights, and of the comparison (each in its own file).

@@ -24,3 +24,11 @@ TVergleichLayout VergleichLayoutBerechnen(int clientBreite, int statusTop, int l
     }
     return l;
 }
+
+int VergleichKnopfBreiteFuer(std::initializer_list<int> beschriftungsBreiten)
+{
+    int breite = VergleichKnopfBreite;
+    for (const int b : beschriftungsBreiten)
+        breite = std::max(breite, b);
+    return breite;
+}

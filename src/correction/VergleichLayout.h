@@ -3,6 +3,8 @@
 // the other, the four comparison buttons in a row below, all above the status bar.
 #include <QRect>
 
+#include <initializer_list>
+
 struct TVergleichLayout {
     QRect LabelRe1, RichEdit1, RichEdit2, LabelRe2;
     QRect ButtonVerglFort, ButtonVerglBeg, ButtonAutoFort, ButtonAutoBeg;
@@ -13,3 +15,6 @@ TVergleichLayout VergleichLayoutBerechnen(int clientBreite, int statusTop, int l
                                           int knopfHoehe);
 
 constexpr int VergleichKnopfBreite = 166;
+// The common width of the four buttons: VergleichKnopfBreite, or the widest caption with the
+// button's padding when a large display font needs more. One width for all keeps the row's gaps.
+int VergleichKnopfBreiteFuer(std::initializer_list<int> beschriftungsBreiten);

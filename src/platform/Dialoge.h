@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 class QPrinter;
@@ -75,6 +76,9 @@ void KlangSetzen(IKlang* klang); // nullptr restores the Qt implementation
 // that a file name in it is never read as markup.
 std::unique_ptr<QMessageBox> MeldungsBox(QWidget* parent, const QString& text, MeldungsArt art);
 std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool mitAbbrechen);
+// The input box the Qt implementation of Eingabe shows, built but not yet shown.
+std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, const QString& aufforderung,
+                                         const QString& vorgabe);
 
 // The file dialog that Oeffnen and SpeichernUnter show, built but not yet shown. It decides
 // its icons from the names alone: reading a file to guess its type can block for ever (a

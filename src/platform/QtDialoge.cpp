@@ -63,11 +63,10 @@ public:
                                    const QString& vorgabe) override
     {
         const DialogZentrierer zentrieren(parent);
-        bool ok = false;
-        const QString s = QInputDialog::getText(parent, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
-        if (!ok)
+        const std::unique_ptr<QInputDialog> box = Plattform::EingabeBox(parent, titel, aufforderung, vorgabe);
+        if (box->exec() != QDialog::Accepted)
             return std::nullopt;
-        return s;
+        return box->textValue();
     }
 
     std::optional<DateiWahl> Oeffnen(QWidget* parent, const DateiDialogOptionen& o) override
@@ -326,6 +325,17 @@ std::unique_ptr<QMessageBox> FrageBox(QWidget* parent, const QString& text, bool
     if (mitAbbrechen)
         knoepfe |= QMessageBox::Cancel;
     return BoxBauen(parent, QMessageBox::Question, text, knoepfe, QMessageBox::Yes);
+}
+
+std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, const QString& aufforderung,
+                                         const QString& vorgabe)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(titel);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setLabelText(aufforderung);
+    box->setTextValue(vorgabe);
+    return box;
 }
 
 std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptionen& optionen, bool speichern)

@@ -36,6 +36,8 @@ QPushButton* THintergrundForm::Button2() const { return FUi->Button2; }
 void THintergrundForm::CaptionZuweisen(const QString& caption, const QString& btn1Caption, const QString& btn2Caption)
 {
     setWindowTitle(caption);
+    // The list has no label of its own: a screen reader names it by the dialog's caption.
+    FUi->ListBox1->setAccessibleName(StripAmpersands(caption));
     FUi->Button1->setText(btn1Caption);
     FUi->Button2->setText(btn2Caption);
     FUi->ListBox1->clear();

@@ -60,6 +60,11 @@ QString DateiGrundText(DateiGrund grund)
     return QString();
 }
 
+QString VergleichEditorName(bool korrektur)
+{
+    return korrektur ? QStringLiteral("Korrektur") : QStringLiteral("Vorlage");
+}
+
 void TexteFuellen()
 {
     EinAusTexte = {Text(65149), Text(65148)};

@@ -39,6 +39,10 @@ extern std::array<QString, 3> VergleichTastenTexte;
 enum class DateiGrund { NichtGefunden, KeinZugriff, DatentraegerVoll, IstOrdner, Schreibgeschuetzt, NichtDekodierbar };
 QString DateiGrundText(DateiGrund grund);
 
+// What the correction window calls its two editors when they take the focus, and the first
+// part of the name a screen reader reads for them: the corrected text (true) or the template.
+QString VergleichEditorName(bool korrektur);
+
 void TexteFuellen();
 // What the program does before its first window: the date names of the locale, adjusted, and
 // the message arrays filled. Tests pass German (Germany) whatever the machine's locale.

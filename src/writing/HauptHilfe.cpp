@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStandardPaths>
 
 namespace {
@@ -92,6 +93,8 @@ void TForm1::MenuHilfeHistoryClick()
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(Hilfe::HistoryDatei + QStringLiteral(" - ") + Hilfe::ProduktName);
     fenster->setReadOnly(true);
+    // Escape closes it, as it closes every dialog of the program.
+    new QShortcut(QKeySequence(Qt::Key_Escape), fenster, fenster, &QWidget::close);
     fenster->setPlainText(NurCr(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     fenster->setFont(AlsQFont(AnzeigeSchrift()));
     const QRect bereich = Arbeitsbereich();

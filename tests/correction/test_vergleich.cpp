@@ -6,8 +6,10 @@
 #include "ScreenReaderFakes.h"
 #include "screenreader/DispatchSRD.h"
 #include "correction/Vergleich.h"
+#include "correction/VergleichLayout.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
+#include "shared/Anzeige.h"
 #include "shared/ResConst.h"
 
 #include <QAction>
@@ -316,6 +318,30 @@ private slots:
         f.reset();
         ScreenReader().Unload();
         ComZustand::AllesBeenden();
+    }
+
+    // At a large display font no button cuts its caption: all four are as wide as the widest
+    // caption needs with the button's padding, and the row keeps its equal gaps.
+    void knoepfeBeiGrosserSchrift()
+    {
+        const auto zurueck = qScopeGuard([] { TAnzeige::Instanz().Zuruecksetzen(); });
+        TSchrift schrift;
+        schrift.Groesse = 20;
+        TAnzeige::Instanz().SchriftSetzen(schrift);
+        uebergeben(QStringLiteral("Text"));
+        zeigen();
+        QList<QPushButton*> knoepfe;
+        for (const char* name : {"ButtonVerglFort", "ButtonVerglBeg", "ButtonAutoFort", "ButtonAutoBeg"})
+            knoepfe << Kind<QPushButton>(*f, name);
+        const int breite = knoepfe[0]->width();
+        QVERIFY(breite > VergleichKnopfBreite);
+        for (const QPushButton* k : knoepfe) {
+            QCOMPARE(k->width(), breite);
+            QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
+        }
+        const int luecke = knoepfe[0]->x();
+        for (int i = 1; i < knoepfe.size(); ++i)
+            QCOMPARE(knoepfe[i]->x(), knoepfe[i - 1]->x() + breite + luecke);
     }
 
     void tabEinstellung()

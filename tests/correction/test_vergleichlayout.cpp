@@ -51,6 +51,41 @@ private slots:
         QVERIFY(statusTop - (l.ButtonAutoBeg.y() + knopf) <= 11);
     }
 
+    // A caption wider than 166 with its padding widens all four buttons alike; the gaps stay
+    // (client width - 4 x button width) / 5, truncated.
+    void knopfBreite_data()
+    {
+        QTest::addColumn<QList<int>>("beschriftungen"); // VerglFort, VerglBeg, AutoFort, AutoBeg
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QList<int>>("links");
+        QTest::newRow("small captions") << QList<int>{80, 110, 95, 120} << 1024 << 166 << QList<int>{72, 310, 548, 786};
+        QTest::newRow("exactly 166") << QList<int>{166, 166, 166, 166} << 1024 << 166 << QList<int>{72, 310, 548, 786};
+        QTest::newRow("one caption wider")
+            << QList<int>{150, 167, 160, 140} << 1024 << 167 << QList<int>{71, 309, 547, 785};
+        QTest::newRow("large font") << QList<int>{171, 212, 186, 219} << 1024 << 219 << QList<int>{29, 277, 525, 773};
+        // Odd remainder: the gap truncates, the last button ends short of the right edge.
+        QTest::newRow("odd gap") << QList<int>{203, 250, 233, 251} << 1365 << 251 << QList<int>{72, 395, 718, 1041};
+    }
+
+    void knopfBreite()
+    {
+        QFETCH(QList<int>, beschriftungen);
+        QFETCH(int, breite);
+        QFETCH(int, knopf);
+        QFETCH(QList<int>, links);
+        const int b =
+            VergleichKnopfBreiteFuer({beschriftungen[0], beschriftungen[1], beschriftungen[2], beschriftungen[3]});
+        QCOMPARE(b, knopf);
+        const TVergleichLayout l = VergleichLayoutBerechnen(breite, 700, 13, b, 25);
+        const QList<QRect> knoepfe{l.ButtonVerglFort, l.ButtonVerglBeg, l.ButtonAutoFort, l.ButtonAutoBeg};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(knoepfe[i].x(), links[i]);
+            QCOMPARE(knoepfe[i].width(), knopf);
+            QVERIFY(knoepfe[i].width() >= beschriftungen[i]);
+        }
+    }
+
     void winzigerBildschirm()
     {
         const TVergleichLayout l = VergleichLayoutBerechnen(300, 50, 13, VergleichKnopfBreite, 25);

@@ -230,6 +230,23 @@ private slots:
         t.Aktion("MenuHilfeHistory")->trigger();
         QCOMPARE(t.Fenster->findChildren<QPlainTextEdit*>(QStringLiteral("HistoryFenster")).size(), 1);
     }
+
+    // Escape closes the viewer like every dialog of the program; the next command opens it anew.
+    void historyMitEscapeSchliessen()
+    {
+        dateiAnlegen(programmOrdner() + QStringLiteral("History.txt"), "Version 1.31\r\n");
+        t.Aktion("MenuHilfeHistory")->trigger();
+        auto* fenster = t.Fenster->findChild<QPlainTextEdit*>(QStringLiteral("HistoryFenster"));
+        QVERIFY(fenster);
+        // The offscreen platform activates no window by itself.
+        QApplication::setActiveWindow(fenster);
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(t.Fenster->findChildren<QPlainTextEdit*>(QStringLiteral("HistoryFenster")).isEmpty());
+        t.Aktion("MenuHilfeHistory")->trigger();
+        QCOMPARE(t.Fenster->findChildren<QPlainTextEdit*>(QStringLiteral("HistoryFenster")).size(), 1);
+    }
 };
 
 QTEST_MAIN(TestHilfe)
