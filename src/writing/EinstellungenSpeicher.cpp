@@ -54,16 +54,7 @@ const Eintrag Eintraege[] = {
 // --- values in the file's notation, which is the one Qt's INI settings used before, so that
 // the files written then read the same ---
 
-int HexZiffer(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using Formatieren::HexZiffer;
 
 // A stored text: blanks around it dropped unless quoted, quotes removed, backslash escapes
 // decoded ("\n", "\x1f", "\101"), an unquoted ";" starting a comment. nullopt for what is no

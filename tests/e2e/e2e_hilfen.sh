@@ -9,6 +9,25 @@ cd "$HOME"
 
 # The first visible window whose title holds the text, once it is there.
 fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Like fenster, but gives up after a few seconds so that a missing window is named.
+fenster_da() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Waits until no visible window's title matches any more (the script defines fehler).
+fenster_weg() {
+  i=0
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -lt 50 ] || fehler "Fenster bleibt offen: $1"
+    xdotool sleep 0.1
+  done
+}
+# A message box of the program (captioned with the bare title) answered with its default button.
+box() {
+  B=$(fenster_da "^Brevantolin V1\.31\$")
+  [ -n "$B" ] || fehler "keine Meldung: $1"
+  xdotool windowfocus --sync "$B"
+  xdotool key Return
+  fenster_weg "^Brevantolin V1\.31\$"
+}
 # Types a path into the focused file dialog and accepts it.
 dateiname() {
   xdotool key ctrl+a

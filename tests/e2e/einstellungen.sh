@@ -7,17 +7,11 @@
 # Usage: einstellungen.sh <brevantolin>
 set -eu
 PROGRAMM=$1
-ARBEIT=$(mktemp -d)
 PID=
-trap '[ -n "$PID" ] && kill $PID 2>/dev/null; rm -rf "$ARBEIT"' EXIT
-export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-cd "$HOME"
+. "$(dirname "$0")/e2e_hilfen.sh"
 DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 
 fehler() { echo "FEHLER: $*"; exit 1; }
-fenster() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 # Opens the Settings menu of the writing window and picks the item by its accelerator.
 einstellung() {
   xdotool windowfocus --sync "$WID"
@@ -28,19 +22,8 @@ einstellung() {
 starten() {
   "$PROGRAMM" &
   PID=$!
-  WID=$(fenster "Dokument - Brevantolin V1.31")
+  WID=$(fenster_da "Dokument - Brevantolin V1.31")
   [ -n "$WID" ] || fehler "kein Schreibfenster"
-}
-# A message box of the program (captioned with the bare title) answered with its default button.
-box() {
-  B=$(fenster "^Brevantolin V1\.31\$")
-  [ -n "$B" ] || fehler "keine Meldung: $1"
-  xdotool windowfocus --sync "$B"
-  xdotool key Return
-  i=0
-  while xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" >/dev/null 2>&1 && [ $i -lt 50 ]; do
-    i=$((i + 1)); xdotool sleep 0.1
-  done
 }
 beenden() {
   xdotool windowfocus --sync "$WID"
@@ -53,10 +36,10 @@ beenden() {
 starten
 einstellung k # corrections off
 einstellung z
-[ -n "$(fenster "Zeit eingeben")" ] || fehler "keine Zeitabfrage"
+[ -n "$(fenster_da "Zeit eingeben")" ] || fehler "keine Zeitabfrage"
 xdotool key ctrl+a 7 Return
 einstellung w
-[ -n "$(fenster "Passwort ändern")" ] || fehler "kein Dialog für das neue Passwort"
+[ -n "$(fenster_da "Passwort ändern")" ] || fehler "kein Dialog für das neue Passwort"
 xdotool type --delay 20 "geheim"
 xdotool key Tab
 xdotool type --delay 20 "geheim"
@@ -79,12 +62,12 @@ echo "OK: erster Start hat gespeichert"
 # --- second start, same config folder ---
 starten
 einstellung
-[ -n "$(fenster "Passwort eingeben")" ] || fehler "Einstellungen ohne Passwortabfrage"
+[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "Einstellungen ohne Passwortabfrage"
 xdotool type --delay 20 "Geheim"
 xdotool key Return
 box "Das eingegebene Passwort ist ungültig!"
 einstellung
-[ -n "$(fenster "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
+[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
 xdotool type --delay 20 "geheim"
 xdotool key Return
 xdotool sleep 0.5

@@ -16,17 +16,6 @@ fehler() {
   [ -z "${PASSWORTMENUE_BILD:-}" ] || import -window root "$PASSWORTMENUE_BILD" || true
   exit 1
 }
-# Like fenster, but gives up after a few seconds so that a missing window is named.
-fenster_da() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Waits until no visible window's title matches any more.
-fenster_weg() {
-  i=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Fenster bleibt offen: $1"
-    xdotool sleep 0.1
-  done
-}
 # The drop-down menus of the program on the screen: mapped windows of its class that bypass the
 # window manager.
 aufgeklappt() {
@@ -42,14 +31,6 @@ warte_aufgeklappt() {
     xdotool sleep 0.1
   done
   [ -n "$(aufgeklappt)" ] || fehler "$1"
-}
-# A message box of the program (captioned with the bare title) answered with its default button.
-box() {
-  B=$(fenster_da "^Brevantolin V1\.31\$")
-  [ -n "$B" ] || fehler "keine Meldung: $1"
-  xdotool windowfocus --sync "$B"
-  xdotool key Return
-  fenster_weg "^Brevantolin V1\.31\$"
 }
 # Opens the Settings menu: with "maus" by a click on its title, else with Alt+E.
 oeffnen() {

@@ -1,6 +1,7 @@
 #include "Rtf.h"
 
 #include "Windows1252.h"
+#include "shared/Formatieren.h"
 
 #include <QStringDecoder>
 
@@ -134,16 +135,7 @@ const std::unordered_map<std::string_view, Wort>& Woerter()
 
 bool IstBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-int HexWert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using Formatieren::HexZiffer;
 
 struct Gruppe {
     bool Ueberspringen = false;
@@ -399,8 +391,8 @@ void Leser::Kontrolle()
     if (c == '\'') {
         int wert = 0;
         int stellen = 0;
-        while (stellen < 2 && FP < FEnde && HexWert(*FP) >= 0) {
-            wert = wert * 16 + HexWert(*FP);
+        while (stellen < 2 && FP < FEnde && HexZiffer(*FP) >= 0) {
+            wert = wert * 16 + HexZiffer(*FP);
             ++FP;
             ++stellen;
         }
