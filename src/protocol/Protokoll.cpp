@@ -38,7 +38,7 @@ using namespace Protokoll;
 
 TProtokollForm* ProtokollForm = nullptr;
 
-// The title takes at most 255 typed characters. Unlike a maximum length of the field, this
+// The title takes at most 255 typed characters and no line break. Unlike a maximum length of the field, this
 // leaves a longer title that a loaded file brings along whole, so that a later save does not
 // cut it: only what is typed or pasted is cut, at its end, to what still fits.
 class TitelGrenze : public QValidator {
@@ -49,6 +49,11 @@ public:
 
     State validate(QString& text, int& pos) const override
     {
+        // The title is the first line of a saved protocol: a pasted line break would push the
+        // rest of it into the general information, so each break character becomes a blank.
+        for (QChar& c : text)
+            if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = u' ';
         const qsizetype zuviel = text.size() - std::max(Hoechstens, Bisher);
         if (zuviel > 0) {
             const qsizetype von = std::max<qsizetype>(pos - zuviel, 0);

@@ -343,6 +343,29 @@ private slots:
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("voll.PRO")});
     }
 
+    void titelMitZeilenumbruchBleibtEineZeile()
+    {
+        // A title pasted with line breaks stays one line: saved and opened again, the title
+        // and the general information are what they were.
+        QTemporaryDir ordner;
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        auto* titel = Kind<QLineEdit>(f, "Edit");
+        titel->clear();
+        titel->insert(QStringLiteral("Lauf\r\nzwei\nC:\\evil\u2029x"));
+        QCOMPARE(titel->text(), QStringLiteral("Lauf  zwei C:\\evil x"));
+        const QString infos = RichEdit::Text(Kind<QTextEdit>(f, "RichEdit1"));
+        const QString name = ordner.filePath(QStringLiteral("titel.PRO"));
+        d.SpeichernWahlen.enqueue(DateiWahl{name, 1});
+        Kind<QAction>(f, "MenuProtokolldateiSpeichernUnter")->trigger();
+        TProtokollForm g;
+        d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
+        g.MenuProtokolldateiOeffnenClick(nullptr);
+        QCOMPARE(Kind<QLineEdit>(g, "Edit")->text(), QStringLiteral("Lauf  zwei C:\\evil x"));
+        QCOMPARE(RichEdit::Text(Kind<QTextEdit>(g, "RichEdit1")), infos);
+    }
+
     void exportFormatBleibt()
     {
         // The file type chosen in the dialog is the save format of every later save.
