@@ -38,9 +38,9 @@ using namespace Protokoll;
 
 TProtokollForm* ProtokollForm = nullptr;
 
-// The title takes at most 255 typed characters and no line break. Unlike a maximum length of the field, this
-// leaves a longer title that a loaded file brings along whole, so that a later save does not
-// cut it: only what is typed or pasted is cut, at its end, to what still fits.
+// The title takes at most 255 typed characters and no line break. Unlike a maximum length of
+// the field, this leaves a longer title that a loaded file brings along whole, so that a later
+// save does not cut it: only what is typed or pasted is cut, at its end, to what still fits.
 class TitelGrenze : public QValidator {
 public:
     static constexpr qsizetype Hoechstens = 255;

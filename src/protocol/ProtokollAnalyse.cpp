@@ -60,21 +60,26 @@ qint64 Zeit(QStringView zeile)
 
 QChar ZeichenAn(QStringView s, qsizetype i) { return (i >= 0 && i < s.size()) ? s[i] : QChar(); }
 
-// The key that begins at i (forwards) or ends at i (backwards): one character, which takes two
-// UTF-16 units when it lies beyond 16 bits (an emoji). Outside the line, as ZeichenAn, a NUL.
+} // namespace
+
+// Outside the line, as ZeichenAn, a NUL.
 constexpr char16_t KeinZeichen[1] = {0};
+
 QStringView TasteAb(QStringView s, qsizetype i)
 {
     if (i < 0 || i >= s.size())
         return QStringView(KeinZeichen, 1);
     return s.mid(i, ZeichenAn(s, i).isHighSurrogate() && ZeichenAn(s, i + 1).isLowSurrogate() ? 2 : 1);
 }
+
 QStringView TasteBis(QStringView s, qsizetype i)
 {
     if (i < 0 || i >= s.size())
         return QStringView(KeinZeichen, 1);
     return ZeichenAn(s, i).isLowSurrogate() && ZeichenAn(s, i - 1).isHighSurrogate() ? s.mid(i - 1, 2) : s.mid(i, 1);
 }
+
+namespace {
 
 bool IstKlammer(QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']'); }
 

@@ -32,6 +32,11 @@ struct ProtokollListen {
 // have been converted by an earlier call). blockMaxEingabeNum below 1 counts as 1.
 void SteuerzeichenInTextUmwandeln(ProtokollListen& listen, bool alleS, int blockMaxEingabeNum);
 
+// The key that begins at index i of s (TasteAb) or ends there (TasteBis): one character, which
+// takes two UTF-16 units when it lies beyond 16 bits (an emoji). Outside s, a NUL.
+QStringView TasteAb(QStringView s, qsizetype i);
+QStringView TasteBis(QStringView s, qsizetype i);
+
 // Whether the first key of a converted key line is a single character, and whether it is Enter.
 bool IstEinzelzeichen(QStringView zeile);
 bool IstEingabetaste(QStringView zeile);

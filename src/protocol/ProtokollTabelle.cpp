@@ -1,18 +1,8 @@
 #include "protocol/ProtokollTabelle.h"
 
-namespace Protokoll {
+#include "protocol/ProtokollAnalyse.h"
 
-namespace {
-// A character beyond 16 bits (an emoji) takes two UTF-16 units.
-qsizetype ErsteTasteLaenge(const QString& t)
-{
-    return t.size() >= 2 && t.at(0).isHighSurrogate() && t.at(1).isLowSurrogate() ? 2 : 1;
-}
-qsizetype LetzteTasteLaenge(const QString& t)
-{
-    return t.size() >= 2 && t.back().isLowSurrogate() && t.at(t.size() - 2).isHighSurrogate() ? 2 : 1;
-}
-} // namespace
+namespace Protokoll {
 
 QString TabellenZeileBilden(const QString& zeile, TSortieren sortieren)
 {
@@ -25,7 +15,8 @@ QString TabellenZeileBilden(const QString& zeile, TSortieren sortieren)
         const qsizetype striche = t.count(QLatin1Char('-'));
         if (striche == 1) {
             t.replace(QLatin1Char('-'), QLatin1Char('\t'));
-        } else if (const qsizetype erste = ErsteTasteLaenge(t); t.size() - erste - 1 == LetzteTasteLaenge(t)) {
+        } else if (const qsizetype erste = TasteAb(t, 0).size();
+                   t.size() - erste - 1 == TasteBis(t, t.size() - 1).size()) {
             // Three characters: two keys and the "-" between them (a key may take two units).
             t[erste] = QLatin1Char('\t');
         } else {

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
@@ -260,9 +259,7 @@ DateiWerte Zerlegen(const QByteArray& inhalt)
 {
     namespace E = Einstellungsdatei;
     DateiWerte d;
-    QStringDecoder utf8(QStringConverter::Utf8);
-    [[maybe_unused]] const QString dekodiert = utf8.decode(inhalt); // decodes only when taken
-    d.Ganz = !utf8.hasError();
+    d.Ganz = QByteArrayView(inhalt).isValidUtf8();
     bool allgemein = true;
     for (const E::Zeile& z : E::Zeilen(inhalt)) {
         const QByteArrayView text = E::Text(inhalt, z);
