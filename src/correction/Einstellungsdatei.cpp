@@ -1,58 +1,6 @@
 #include "Einstellungsdatei.h"
 
-#include "platform/DateiFehler.h"
-#include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-
-namespace Einstellungsdatei {
-
-QList<Zeile> Zeilen(const QByteArray& inhalt)
-{
-    QList<Zeile> zeilen;
-    qsizetype anfang = 0;
-    while (anfang < inhalt.size()) {
-        const qsizetype lf = inhalt.indexOf('\n', anfang);
-        Zeile z;
-        z.Anfang = anfang;
-        z.Naechste = lf < 0 ? inhalt.size() : lf + 1;
-        z.Ende = lf < 0 ? inhalt.size() : lf;
-        if (z.Ende > z.Anfang && inhalt.at(z.Ende - 1) == '\r')
-            --z.Ende;
-        zeilen.append(z);
-        anfang = z.Naechste;
-    }
-    return zeilen;
-}
-
-QByteArrayView Text(const QByteArray& inhalt, const Zeile& z)
-{
-    return QByteArrayView(inhalt).sliced(z.Anfang, z.Ende - z.Anfang).trimmed();
-}
-
-// The name of a section line ("[Name]"), or nullopt for any other line.
-std::optional<QByteArrayView> AbschnittsName(QByteArrayView text)
-{
-    if (!text.startsWith('['))
-        return std::nullopt;
-    const qsizetype zu = text.indexOf(']');
-    return text.sliced(1, (zu < 0 ? text.size() : zu) - 1).trimmed();
-}
-
-// The key of a "key=value" line; comment lines and lines without "=" have none.
-std::optional<QByteArrayView> SchluesselName(QByteArrayView text)
-{
-    const qsizetype gleich = text.indexOf('=');
-    if (gleich < 0 || text.startsWith(';'))
-        return std::nullopt;
-    return text.first(gleich).trimmed();
-}
-
-} // namespace Einstellungsdatei
 
 namespace {
 
@@ -98,34 +46,9 @@ QByteArray ZeilenEnde(const QByteArray& inhalt)
     return QByteArrayLiteral("\n");
 }
 
-[[noreturn]] void Fehler(const char* muster, const QString& dateiName, const QString& grund)
-{
-    QString text = Formatieren::Format(QString::fromUtf8(muster), {QDir::toNativeSeparators(dateiName)});
-    if (!grund.isEmpty())
-        text += QLatin1Char('\n') + grund;
-    throw DateiFehler(text, dateiName);
-}
-
 } // namespace
 
 namespace Einstellungsdatei {
-
-QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
-{
-    const QFileInfo info(dateiName);
-    if (fehltErlaubt && !info.exists() && !info.isSymLink())
-        return QByteArray();
-    QFile f(dateiName);
-    if (!RegulaereDateiOeffnen(f))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, DateiFehlerGrund(dateiName, errno));
-    errno = 0;
-    const QByteArray inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
-    if (inhalt.size() > Einstellungsdatei::HoechstGroesse)
-        Fehler("Die Datei \"%s\" ist zu groß für eine Einstellungs-Datei.", dateiName, QString());
-    if (f.error() != QFileDevice::NoError)
-        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, DateiFehlerGrund(dateiName, errno));
-    return inhalt;
-}
 
 EinstellungsWerte WerteVon(const TAuswertungsGrenzen& grenzen)
 {

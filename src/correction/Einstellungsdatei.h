@@ -5,10 +5,9 @@
 // comes from outside: its size is bounded, and a value that is missing, not a whole number or
 // outside the 32-bit range reads as the key's default.
 #include "correction/Auswertungsgrenzen.h"
+#include "shared/IniZeilen.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -26,8 +25,6 @@ namespace Einstellungsdatei {
 EinstellungsWerte WerteVon(const TAuswertungsGrenzen& grenzen);
 
 inline const QByteArray Abschnitt = QByteArrayLiteral("Options");
-// Larger files are refused: a settings file is a few lines long.
-constexpr qint64 HoechstGroesse = 1024 * 1024;
 
 // A whole number in the given section and key (both compared without regard to case, the
 // first of each counting), or nullopt when it is missing or of the wrong form.
@@ -40,25 +37,6 @@ QByteArray WertSchreiben(const QByteArray& inhalt, const QByteArray& abschnitt, 
 EinstellungsWerte WerteAusInhalt(const QByteArray& inhalt);
 // The five keys written in their order (NettoUnter, F1 to F3Zeichenabzug, FpOber).
 QByteArray InhaltMitWerten(const QByteArray& inhalt, const EinstellungsWerte& werte);
-
-// The lines of an INI content as this reader sees them; the settings file of the writing
-// window is read line by line through the same functions.
-struct Zeile {
-    qsizetype Anfang = 0;
-    qsizetype Ende = 0;     // behind the text, before "\r\n" or "\n"
-    qsizetype Naechste = 0; // behind the "\n" (the content's end for a last line without one)
-};
-QList<Zeile> Zeilen(const QByteArray& inhalt);
-// A line's text without its line end and the blanks around it.
-QByteArrayView Text(const QByteArray& inhalt, const Zeile& z);
-// The name of a section line ("[Name]"; without the "]" the rest of the line), or nullopt.
-std::optional<QByteArrayView> AbschnittsName(QByteArrayView text);
-// The key of a "key=value" line; comment lines (";") and lines without "=" have none.
-std::optional<QByteArrayView> SchluesselName(QByteArrayView text);
-
-// The whole file, at most HoechstGroesse bytes; an empty content when it does not exist and
-// fehltErlaubt. Throws DateiFehler when it cannot be read, is no regular file or too large.
-QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt);
 
 // Reads a file; throws DateiFehler when it cannot be read or is too large.
 EinstellungsWerte Laden(const QString& dateiName);

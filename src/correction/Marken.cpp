@@ -1,6 +1,6 @@
 #include "correction/Marken.h"
 
-#include "shared/Zeilenumbrueche.h"
+#include "platform/Zeilenumbrueche.h"
 
 namespace {
 

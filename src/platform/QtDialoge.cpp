@@ -2,7 +2,7 @@
 
 #include "DateiFilter.h"
 #include "DialogZentrierer.h"
-#include "shared/TextDateien.h"
+#include "RegulaereDatei.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "RichEdit.h"
 
-#include "shared/Zeilenumbrueche.h"
+#include "Zeilenumbrueche.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include "ZahlEingabe.h"
 
 #include "Dialoge.h"
-#include "shared/Formatieren.h"
+#include "ZahlenLesen.h"
 
 namespace Plattform {
 std::optional<int> ZahlAbfragen(QWidget* parent, const QString& titel, const QString& aufforderung, int aktuell)

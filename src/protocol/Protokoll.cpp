@@ -5,6 +5,7 @@
 #include "platform/Befehl.h"
 #include "platform/RichEdit.h"
 #include "platform/ZahlEingabe.h"
+#include "platform/ZahlenLesen.h"
 #include "platform/ZeilenListe.h"
 #include "protocol/ProtokollDatei.h"
 #include "protocol/ProtokollLayout.h"

@@ -1,8 +1,8 @@
 #include "protocol/ProtokollAnalyse.h"
 
+#include "platform/Zeilenumbrueche.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
-#include "shared/Zeilenumbrueche.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "protocol/ProtokollDatei.h"
 
 #include "platform/DateiFehler.h"
+#include "platform/RegulaereDatei.h"
 #include "platform/rtf/Windows1252.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "shared/Formatieren.h"

@@ -150,17 +150,6 @@ QString ZeichenweiseGross(const QString& s)
     return r;
 }
 
-int DreiStellenLesen(const QString& eingabe)
-{
-    const QString kopf = eingabe.left(3);
-    // Blanks may lead but not follow: "12 " is no number.
-    if (!kopf.isEmpty() && kopf.back().isSpace())
-        return 0;
-    bool ok = false;
-    const int wert = kopf.toInt(&ok);
-    return ok ? wert : 0;
-}
-
 QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert)
 {
     // Find the start of the last word; without any word the caption is just the value.

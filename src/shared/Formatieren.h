@@ -54,24 +54,6 @@ long long RundenGerade(long double zahl);
 // Upper case one UTF-16 unit at a time, so that no character turns into two ("ß" stays).
 QString ZeichenweiseGross(const QString& s);
 
-// Reads the first three characters of an input box's answer as a whole number; anything
-// unreadable gives 0.
-int DreiStellenLesen(const QString& eingabe);
-// The largest number DreiStellenLesen gives: the limits set through an input box go no higher.
-constexpr int DreiStellenHoechstwert = 999;
-
-// The value of a hexadecimal digit (either case); -1 for any other character.
-constexpr int HexZiffer(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A menu caption that shows a value: the old caption up to the first character of its last
 // word (a word being a run of characters other than the blank), then the value, then "...".
 QString BeschriftungMitWert(const QString& alteBeschriftung, const QString& wert);

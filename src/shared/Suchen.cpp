@@ -1,6 +1,6 @@
 #include "Suchen.h"
 
-#include "shared/Zeilenumbrueche.h"
+#include "platform/Zeilenumbrueche.h"
 
 #include <algorithm>
 

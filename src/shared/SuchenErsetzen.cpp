@@ -3,11 +3,11 @@
 #include "platform/Befehl.h"
 #include "platform/Dialoge.h"
 #include "platform/RichEdit.h"
+#include "platform/Zeilenumbrueche.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 #include "shared/SuchDialog.h"
 #include "shared/Suchen.h"
-#include "shared/Zeilenumbrueche.h"
 
 #include <QAction>
 #include <QEvent>

@@ -3,12 +3,10 @@
 // encodings and RTF (through our own reader and writer), plus the search the find commands
 // run on a copy of the text, and the temporary folder and files.
 #include "platform/rtf/Rtf.h"
-#include "shared/Zeilenumbrueche.h"
+#include "platform/Zeilenumbrueche.h"
 
 #include <QByteArrayView>
 #include <QString>
-
-class QFile;
 
 // The form of a text file, one byte.
 enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, tffRtf = 3, tffUtf8 = 4 };
@@ -17,13 +15,6 @@ enum TTextFileFormat : quint8 { tffUnreadable = 0, tffAnsi = 1, tffUnicode = 2, 
 // content: valid UTF-8 with at least one multi-byte sequence is UTF-8 (4), any other is ANSI.
 // 0 when it cannot be opened or read, or is no regular file (a device or a named pipe).
 quint8 DetectTextFileFormat(const QString& fileName);
-
-// Opens the file (named in datei) for reading only when it is a regular file or a link to
-// one; false for anything else (a named pipe, a device, a folder, a socket) or when it
-// cannot be opened. Never waits: a named pipe without a writer is refused at once. Every
-// reader of outside files opens them through here. On false errno says why (EISDIR for a
-// folder, 0 for anything else that is no regular file), for DateiFehlerGrund.
-bool RegulaereDateiOeffnen(QFile& datei);
 
 // Folder part of a path, up to and including the last "/"; empty when there is none.
 QString OrdnerTeil(const QString& pfad);

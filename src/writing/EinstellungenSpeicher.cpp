@@ -1,8 +1,9 @@
 #include "writing/EinstellungenSpeicher.h"
 
-#include "correction/Einstellungsdatei.h"
 #include "platform/DateiFehler.h"
+#include "platform/ZahlenLesen.h"
 #include "shared/Formatieren.h"
+#include "shared/IniZeilen.h"
 #include "shared/TextDateien.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "Schreiblauf.h"
 
 #include "platform/Uhr.h"
+#include "platform/ZahlenLesen.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 

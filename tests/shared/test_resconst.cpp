@@ -1,3 +1,4 @@
+#include "platform/ZahlenLesen.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"

@@ -2,8 +2,8 @@
 // against a typed text: only the real errors get marks.
 #include "correction/Textbereinigung.h"
 #include "correction/Textvergleich.h"
+#include "platform/Zeilenumbrueche.h"
 #include "shared/TextDateien.h"
-#include "shared/Zeilenumbrueche.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The line-break forms: editor positions (CR), editor input (LF), marks (CR LF pairs only) and
 // text files (every line ending in CR LF).
-#include "shared/Zeilenumbrueche.h"
+#include "platform/Zeilenumbrueche.h"
 
 #include <QtTest>
 

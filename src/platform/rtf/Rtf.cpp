@@ -1,7 +1,7 @@
 #include "Rtf.h"
 
 #include "Windows1252.h"
-#include "shared/Formatieren.h"
+#include "platform/ZahlenLesen.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "shared/Zeilenumbrueche.h"
+#include "Zeilenumbrueche.h"
 
 namespace {
 // Every line break (CR LF, CR or LF) written as umbruch. A text without a break to change is

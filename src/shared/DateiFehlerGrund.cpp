@@ -1,4 +1,4 @@
-#include "DateiFehler.h"
+#include "DateiFehlerGrund.h"
 
 #include "shared/ResConst.h"
 
