@@ -85,7 +85,7 @@ private:
     int FGetippt = 0;
 };
 
-// Part 1: the handler's cost does not grow with the text.
+// 1. Steady cost: the handler's cost does not grow with the text.
 bool GleichbleibendeKosten()
 {
     constexpr int Gesamt = 50000;
@@ -103,7 +103,7 @@ bool GleichbleibendeKosten()
     return verhaeltnis <= 1.5;
 }
 
-// Part 2: the four cases at 0, 5,000 and 20,000 characters.
+// 2. The table: the four cases at 0, 5,000 and 20,000 characters.
 void Tabelle(int nur)
 {
     const Fall faelle[] = {{"Zeilen, direkt", false, false},

@@ -56,6 +56,7 @@ QString DateiGrundText(DateiGrund grund)
     case DateiGrund::Schreibgeschuetzt: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     case DateiGrund::NichtDekodierbar:
         return QStringLiteral("Die Datei enthält Bytes, die in ihrer Kodierung ungültig sind.");
+    case DateiGrund::Unvollstaendig: return QStringLiteral("Die Datei ist unvollständig.");
     }
     return QString();
 }

@@ -36,7 +36,15 @@ extern std::array<QString, 4> TextEndeMeldungen;
 extern std::array<QString, 3> VergleichTastenTexte;
 
 // Reasons shown below a file error in place of the system's own (English) texts.
-enum class DateiGrund { NichtGefunden, KeinZugriff, DatentraegerVoll, IstOrdner, Schreibgeschuetzt, NichtDekodierbar };
+enum class DateiGrund {
+    NichtGefunden,
+    KeinZugriff,
+    DatentraegerVoll,
+    IstOrdner,
+    Schreibgeschuetzt,
+    NichtDekodierbar,
+    Unvollstaendig
+};
 QString DateiGrundText(DateiGrund grund);
 
 // What the correction window calls its two editors when they take the focus, and the first

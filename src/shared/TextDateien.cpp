@@ -164,6 +164,10 @@ void LoadTextFileEx(const QString& fileName, quint8& format, QString& text)
         RtfLeseErgebnis e = RtfLesen(daten);
         if (!e.Fehler.isEmpty())
             Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName, e.Fehler);
+        // Only the beginning of a cut file was read: loaded, it would pass for the whole text.
+        if (e.Unvollstaendig)
+            Fehler("Die Datei \"%s\" kann nicht gelesen werden.", fileName,
+                   ResConst::DateiGrundText(ResConst::DateiGrund::Unvollstaendig));
         text = std::move(e.Text);
         return;
     }

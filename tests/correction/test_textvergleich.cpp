@@ -70,8 +70,8 @@ class TestTextvergleich : public QObject {
     Q_OBJECT
 
 private slots:
-    // The worked examples of one automatic run from the start; line ends as after
-    // normalisation.
+    // The typical errors (missing, extra, wrong and run-together words), each corrected by one
+    // automatic run from the start; line ends as after normalisation.
     void automatischeBeispiele_data()
     {
         QTest::addColumn<QString>("vorlage");

@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(RichEdit::Text(f->RichEdit1), u"der Hunt bellt\r"_qs);
     }
 
-    // F4 on the first worked example: a comment names the missing word, the run reaches the
-    // end dialog with message 3, and the highlights show in both editors.
+    // F4 on a text that lacks one word of the template: a comment names the missing word, the
+    // run reaches the end dialog with message 3, and the highlights show in both editors.
     void automatischBisZumEnde()
     {
         oeffnen(u"der Hund bellt"_qs, u"der große Hund bellt\r"_qs);

@@ -19,7 +19,8 @@ ProtokollListen Analysiert(const QString& tasten, const QList<int>& ms, int bloc
     return l;
 }
 
-// The worked example: a, b, blank, c, Enter, d.
+// The sample run most tests share: a, b, blank, c, Enter, d, with the milliseconds before each
+// key after the first.
 const QString Beispiel = QStringLiteral("ab c\rd");
 const QList<int> BeispielMs = {120, 95, 210, 130, 400};
 

@@ -6,6 +6,7 @@
 
 #include "platform/RichEdit.h"
 #include "platform/ZeilenListe.h"
+#include "platform/rtf/Rtf.h"
 #include "protocol/Protokoll.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/ResConst.h"
@@ -298,6 +299,43 @@ private slots:
         QCOMPARE(f.TastenListe(), tasten);
         QVERIFY(f.SpeichernUnterS);
         QCOMPARE(f.SpeicherFormat(), 1);
+    }
+
+    void abgeschnittenesRtfAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("geladen");
+        const QByteArray ganz = TextZuRtf(QStringLiteral("Anderer Titel\r\n"), nullptr);
+        QTest::newRow("ganz") << ganz << true;
+        // As a failed save or copy leaves it: the document's last brace is missing.
+        QTest::newRow("ohne letzte Klammer") << ganz.left(ganz.lastIndexOf('}')) << false;
+    }
+    void abgeschnittenesRtfAendertNichts()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, geladen);
+        QTemporaryDir ordner;
+        const QString name = ordner.filePath(QStringLiteral("lauf.rtf"));
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(rtf), rtf.size());
+        datei.close();
+        FakeDialoge d;
+        TProtokollForm f;
+        RunUebergeben(f, ordner.path());
+        const QStringList tasten = f.TastenListe();
+        d.OeffnenWahlen.enqueue(DateiWahl{name, 1});
+        d.Antworten.enqueue(Antwort::Nein);
+        f.MenuProtokolldateiOeffnenClick(nullptr);
+        QCOMPARE(f.ProtokollGeladenS, geladen);
+        QCOMPARE(d.Meldungen,
+                 geladen
+                     ? QStringList()
+                     : QStringList{QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(name)});
+        QCOMPARE(Kind<QLineEdit>(f, "Edit")->text(), geladen ? QStringLiteral("Anderer Titel") : QString());
+        QCOMPARE(f.TastenListe(), geladen ? QStringList() : tasten);
+        QCOMPARE(f.FileName(), geladen ? name : ordner.filePath(QStringLiteral("Protokoll")));
+        QCOMPARE(f.SpeicherFormat(), geladen ? 2 : 1);
     }
 
     void fehlgeschlagenesSpeichernBleibtUngespeichert()

@@ -349,6 +349,7 @@ RtfLeseErgebnis Leser::Lesen()
         FText.squeeze(); // pictures made the guess far too big
     e.Text = std::move(FText);
     e.Fehler = FFehler;
+    e.Unvollstaendig = !FStapel.empty();
     return e;
 }
 

@@ -18,13 +18,16 @@ struct RtfSchrift {
 constexpr int RtfMaxTiefe = 1000000;
 
 struct RtfLeseErgebnis {
-    QString Text;   // paragraphs joined by CR LF
-    QString Fehler; // empty when the whole document could be read
+    QString Text;   // paragraphs joined by CR LF; as far as it was read, even on an error
+    QString Fehler; // the reason when the document is no RTF or nested too deep, else empty
+    // The document's group never closes: the file was cut (a failed save or copy). What was
+    // read is only its beginning, so the caller refuses it with a reason of its own.
+    bool Unvollstaendig = false;
 };
 
 // Reading rules:
-// - Text is read from the first "{" up to the brace that closes it; anything after is ignored,
-//   a missing closing brace (a truncated file) is not an error.
+// - Text is read from the first "{" up to the brace that closes it; anything after is ignored.
+//   Without that brace (a cut file, or a \binN longer than the rest) the read is Unvollstaendig.
 // - \par and \row end a paragraph, \line breaks a line: each becomes CR LF, except a
 //   paragraph end at the very end of the document (every paragraph of an RTF file ends in
 //   one, the last included). \page and \sect end a paragraph that holds text and add no

@@ -89,9 +89,6 @@ private slots:
         QTest::newRow("Listennummer") << QByteArray("{\\rtf1{\\listtext 1.\\tab}x}") << QStringLiteral("x");
         QTest::newRow("nach der letzten Klammer") << QByteArray("{\\rtf1 a}b{c}") << QStringLiteral("a");
         QTest::newRow("vor der ersten Klammer") << QByteArray("xy{\\rtf1 a}") << QStringLiteral("a");
-        QTest::newRow("unvollstaendig") << QByteArray("{\\rtf1 a\\par b{\\b c") << QStringLiteral("a\r\nbc");
-        QTest::newRow("abgeschnittenes Wort") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
-        QTest::newRow("abgeschnittenes hex") << QByteArray("{\\rtf1 a\\'e") << QStringLiteral("a");
         QTest::newRow("zu viele schliessende") << QByteArray("{\\rtf1 a}}}b") << QStringLiteral("a");
         QTest::newRow("riesiges bin") << QByteArray("{\\rtf1 a\\bin99999999999999999999 xyz}") << QStringLiteral("a");
         QTest::newRow("negatives bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab");
@@ -112,29 +109,51 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fehler");
-        QTest::newRow("gut") << QByteArray("{\\rtf1 a}") << QStringLiteral("a") << false;
-        QTest::newRow("unvollstaendig ist kein Fehler") << QByteArray("{\\rtf1 a") << QStringLiteral("a") << false;
-        QTest::newRow("kein RTF-Kopf") << QByteArray("{\\rx a}") << QStringLiteral("a") << true;
-        QTest::newRow("leer") << QByteArray() << QString() << true;
+        QTest::addColumn<bool>("unvollstaendig");
+        QTest::newRow("gut") << QByteArray("{\\rtf1 a}") << QStringLiteral("a") << false << false;
+        QTest::newRow("Rest nach dem Ende") << QByteArray("{\\rtf1 a}b{\\b c") << QStringLiteral("a") << false << false;
+        QTest::newRow("kein RTF-Kopf") << QByteArray("{\\rx a}") << QStringLiteral("a") << true << false;
+        QTest::newRow("leer") << QByteArray() << QString() << true << false;
+        QTest::newRow("ohne Gruppe") << QByteArray("\\rtf1 a") << QString() << true << false;
+        // Cut files: what was read is there, but it is only the beginning.
+        QTest::newRow("ohne letzte Klammer") << QByteArray("{\\rtf1 a") << QStringLiteral("a") << false << true;
+        QTest::newRow("in einer Gruppe") << QByteArray("{\\rtf1 a\\par b{\\b c") << QStringLiteral("a\r\nbc") << false
+                                         << true;
+        QTest::newRow("innere Gruppe geschlossen")
+            << QByteArray("{\\rtf1 a{\\b b}") << QStringLiteral("ab") << false << true;
+        QTest::newRow("geschuetzte Klammer am Ende")
+            << QByteArray("{\\rtf1 a\\}") << QStringLiteral("a}") << false << true;
+        QTest::newRow("in einem Bild") << QByteArray("{\\rtf1 a{\\pict 0102") << QStringLiteral("a") << false << true;
+        QTest::newRow("bin ueber das Ende")
+            << QByteArray("{\\rtf1 a\\bin3 }}}") << QStringLiteral("a") << false << true;
+        QTest::newRow("abgeschnittenes Wort") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a") << false << true;
+        QTest::newRow("abgeschnittenes hex") << QByteArray("{\\rtf1 a\\'e") << QStringLiteral("a") << false << true;
         const int n = RtfMaxTiefe;
         QTest::newRow("tiefste erlaubte Schachtelung")
             << QByteArray("{\\rtf1 a") + QByteArray(n - 1, '{') + "b" + QByteArray(n - 1, '}') + "c}"
-            << QStringLiteral("abc") << false;
+            << QStringLiteral("abc") << false << false;
         QTest::newRow("zu tief, Rest wird gelesen")
             << QByteArray("{\\rtf1 a") + QByteArray(n, '{') + "b" + QByteArray(n, '}') + "c}" << QStringLiteral("ac")
-            << true;
+            << true << false;
+        QTest::newRow("zu tief und abgeschnitten")
+            << QByteArray("{\\rtf1 a") + QByteArray(n, '{') + "b" << QStringLiteral("a") << true << true;
         // Real files (mail clients) nest a few thousand groups deep.
         QTest::newRow("100000 Gruppen") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b"
-                                        << QStringLiteral("ab") << false;
+                                               + QByteArray(100000, '}') + "}"
+                                        << QStringLiteral("ab") << false << false;
+        QTest::newRow("100000 Gruppen abgeschnitten")
+            << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b" << QStringLiteral("ab") << false << true;
     }
     void fehler()
     {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, text);
         QFETCH(bool, fehler);
+        QFETCH(bool, unvollstaendig);
         const RtfLeseErgebnis e = RtfLesen(rtf);
         QCOMPARE(e.Text, text);
         QCOMPARE(!e.Fehler.isEmpty(), fehler);
+        QCOMPARE(e.Unvollstaendig, unvollstaendig);
     }
 
     void fixtures_data()
@@ -155,6 +174,7 @@ private slots:
         const RtfLeseErgebnis e = RtfLesen(Fixture(name + QStringLiteral(".rtf")));
         QCOMPARE(e.Text, erwartet);
         QVERIFY(e.Fehler.isEmpty());
+        QVERIFY(!e.Unvollstaendig);
     }
 
     void zweiterLeser_data()
@@ -267,6 +287,7 @@ private slots:
         const RtfLeseErgebnis e = RtfLesen(TextZuRtf(text, nullptr));
         QCOMPARE(e.Text, zurueck);
         QVERIFY(e.Fehler.isEmpty());
+        QVERIFY(!e.Unvollstaendig);
     }
 };
 
