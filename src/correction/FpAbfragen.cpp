@@ -1,5 +1,6 @@
 #include "correction/FpAbfragen.h"
 
+#include "platform/Titelbreite.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
@@ -154,7 +155,7 @@ void TFehlerprozentAbfragenForm::SchalterEinrichten()
     const int h = FUi->ButtonOk->height();
     FUi->LabelTitel->adjustSize();
     FUi->LabelEdit->adjustSize();
-    const int client = Layout::KleinerDialogBreite(w, FUi->LabelTitel->width());
+    const int client = std::max(Layout::KleinerDialogBreite(w, FUi->LabelTitel->width()), TitelBreite(this));
     FUi->LabelTitel->move((client - FUi->LabelTitel->width()) / 2, Layout::Rand);
     const int zeile = FUi->LabelTitel->y() + FUi->LabelTitel->height() + Layout::Rand;
     // The edit three button heights wide, the up-down's arrows beside it.
