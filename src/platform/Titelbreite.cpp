@@ -7,7 +7,8 @@
 #include <algorithm>
 
 namespace {
-// What a frame adds on each side before the window manager has framed the window.
+// What a frame adds on each side, and a title bar around its font, taken before the window
+// manager has framed the window.
 constexpr int RahmenVorgabe = 8;
 } // namespace
 
