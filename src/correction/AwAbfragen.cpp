@@ -1,5 +1,6 @@
 #include "AwAbfragen.h"
 
+#include "platform/Titelbreite.h"
 #include "shared/Anzeige.h"
 #include "shared/ResConst.h"
 #include "ui_AwAbfragen.h"
@@ -29,7 +30,7 @@ void TAuswertungAbfragenForm::SchalterEinrichten()
     const int w = Layout::KnopfBreite;
     const int h = FUi->ButtonOk->height();
     FUi->AwLabel->adjustSize();
-    const int breite = Layout::KleinerDialogBreite(w, FUi->AwLabel->width());
+    const int breite = std::max(Layout::KleinerDialogBreite(w, FUi->AwLabel->width()), TitelBreite(this));
     FUi->AwLabel->move((breite - FUi->AwLabel->width()) / 2, Layout::Rand);
     const int gruppeOben = FUi->AwLabel->y() + FUi->AwLabel->height() + Layout::Rand;
     FUi->AwRadioGroup->setGeometry(Layout::Rand, gruppeOben, breite - 2 * Layout::Rand, 4 * h);

@@ -1,6 +1,7 @@
 #include "DnAbfragen.h"
 
 #include "platform/Befehl.h"
+#include "platform/Titelbreite.h"
 #include "shared/Anzeige.h"
 #include "shared/ResConst.h"
 #include "ui_DnAbfragen.h"
@@ -60,12 +61,13 @@ void TDateinamenAbfragenForm::SchalterEinrichten()
     ::SchalterEinrichten(this);
     const int w = Layout::KnopfBreite;
     const int h = FUi->ButtonOk->height();
-    // The width stays five buttons however long a file name is.
-    const int breite = 5 * w;
+    // The width stays five buttons however long a file name is, or what the caption needs.
+    const int breite = std::max(5 * w, TitelBreite(this));
     FUi->RadioGroup->setGeometry(Layout::Rand, Layout::Rand, breite - 2 * Layout::Rand, 5 * h);
     const int knopfOben = FUi->RadioGroup->y() + FUi->RadioGroup->height() + Layout::Rand;
-    FUi->ButtonOeffnen->move(w, knopfOben);
-    FUi->ButtonOk->move(3 * w, knopfOben);
+    const Layout::TKnopfReihe reihe = Layout::ZweiKnoepfeVerteilen(breite, w);
+    FUi->ButtonOeffnen->move(reihe.Links1, knopfOben);
+    FUi->ButtonOk->move(reihe.Links2, knopfOben);
     ClientGroesseSetzen(this, QSize(breite, knopfOben + h + Layout::Rand));
     FensterEinrichten();
 }

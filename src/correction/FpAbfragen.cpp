@@ -1,5 +1,6 @@
 #include "correction/FpAbfragen.h"
 
+#include "platform/Titelbreite.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
@@ -7,8 +8,74 @@
 #include "shared/ResConst.h"
 #include "ui_FpAbfragen.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLineEdit>
+
+namespace {
+
+// What a screen reader reads of the up-down: as its value the limit that the edit shows, not
+// the position behind it, and as its text the edit's, with the decimal separator shown.
+class TFehlerprozentZugang : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface {
+public:
+    explicit TFehlerprozentZugang(TFehlerprozentUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) { }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Value ? upDown()->text() : QAccessibleWidget::text(art);
+    }
+
+    QVariant currentValue() const override { return Grenze(upDown()->value()); }
+    void setCurrentValue(const QVariant& wert) override
+    {
+        upDown()->setValue(int(Formatieren::RundenGerade(static_cast<long double>(wert.toDouble()) * 100)));
+    }
+    QVariant maximumValue() const override { return Grenze(upDown()->maximum()); }
+    QVariant minimumValue() const override { return Grenze(upDown()->minimum()); }
+    QVariant minimumStepSize() const override { return Grenze(upDown()->singleStep()); }
+
+    void selection(int nr, int* von, int* bis) const override { edit()->selection(nr, von, bis); }
+    int selectionCount() const override { return edit()->selectionCount(); }
+    void addSelection(int von, int bis) override { edit()->addSelection(von, bis); }
+    void removeSelection(int nr) override { edit()->removeSelection(nr); }
+    void setSelection(int nr, int von, int bis) override { edit()->setSelection(nr, von, bis); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int von, int bis) const override { return edit()->text(von, bis); }
+    int characterCount() const override { return edit()->characterCount(); }
+    QRect characterRect(int stelle) const override { return edit()->characterRect(stelle); }
+    int offsetAtPoint(const QPoint& punkt) const override { return edit()->offsetAtPoint(punkt); }
+    void scrollToSubstring(int von, int bis) override { edit()->scrollToSubstring(von, bis); }
+    QString attributes(int stelle, int* von, int* bis) const override { return edit()->attributes(stelle, von, bis); }
+
+private:
+    static double Grenze(int position) { return position / 100.0; }
+    TFehlerprozentUpDown* upDown() const { return static_cast<TFehlerprozentUpDown*>(widget()); }
+    // The edit's own text interface: the up-down's text is the edit's.
+    QAccessibleTextInterface* edit() const
+    {
+        return QAccessible::queryAccessibleInterface(upDown()->Edit())->textInterface();
+    }
+};
+
+QAccessibleInterface* FehlerprozentZugang(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String(TFehlerprozentUpDown::staticMetaObject.className()))
+        return new TFehlerprozentZugang(static_cast<TFehlerprozentUpDown*>(objekt));
+    return nullptr;
+}
+
+} // namespace
 
 TFehlerprozentUpDown::TFehlerprozentUpDown(QWidget* parent) : QSpinBox(parent)
 {
@@ -16,6 +83,8 @@ TFehlerprozentUpDown::TFehlerprozentUpDown(QWidget* parent) : QSpinBox(parent)
     lineEdit()->setObjectName(QStringLiteral("Edit"));
     lineEdit()->setReadOnly(true);
     setGroupSeparatorShown(false);
+    static const bool zugangEingerichtet = (QAccessible::installFactory(&FehlerprozentZugang), true);
+    Q_UNUSED(zugangEingerichtet);
 }
 
 QString TFehlerprozentUpDown::textFromValue(int wert) const
@@ -86,7 +155,7 @@ void TFehlerprozentAbfragenForm::SchalterEinrichten()
     const int h = FUi->ButtonOk->height();
     FUi->LabelTitel->adjustSize();
     FUi->LabelEdit->adjustSize();
-    const int client = Layout::KleinerDialogBreite(w, FUi->LabelTitel->width());
+    const int client = std::max(Layout::KleinerDialogBreite(w, FUi->LabelTitel->width()), TitelBreite(this));
     FUi->LabelTitel->move((client - FUi->LabelTitel->width()) / 2, Layout::Rand);
     const int zeile = FUi->LabelTitel->y() + FUi->LabelTitel->height() + Layout::Rand;
     // The edit three button heights wide, the up-down's arrows beside it.

@@ -11,7 +11,8 @@ namespace Ui {
 class TFehlerprozentAbfragenForm;
 }
 
-// The up-down with its edit: holds the position, shows position / 100 as "%1.2f".
+// The up-down with its edit: holds the position, shows position / 100 as "%1.2f". A screen
+// reader gets the limit shown, not the position, as its value.
 class TFehlerprozentUpDown : public QSpinBox {
     Q_OBJECT
 public:

@@ -3,9 +3,11 @@
 #include "DateiFilter.h"
 #include "DialogZentrierer.h"
 #include "RegulaereDatei.h"
+#include "Titelbreite.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -335,6 +337,13 @@ std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, 
     box->setInputMode(QInputDialog::TextInput);
     box->setLabelText(aufforderung);
     box->setTextValue(vorgabe);
+    // The box sets its size from its layout on every showing, so the width goes there as a
+    // strut. The layout is built when the box is first asked for its size.
+    box->minimumSizeHint();
+    if (auto* spalte = qobject_cast<QBoxLayout*>(box->layout())) {
+        const QMargins rand = spalte->contentsMargins();
+        spalte->addStrut(TitelBreite(box.get()) - rand.left() - rand.right());
+    }
     return box;
 }
 

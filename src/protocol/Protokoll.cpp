@@ -13,6 +13,7 @@
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Dokument.h"
+#include "shared/Drucken.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/MenueKuerzel.h"
@@ -512,13 +513,13 @@ void TProtokollForm::MenuProtokolldateiDruckenClick()
         }
         const auto fokus = FokusMerken(this, MerkActiveControl);
         QPrinter drucker;
+        DruckAuftragBenennen(drucker, FFileName);
         if (Plattform::Dialoge().Drucken(this, drucker)) {
             // The printout shows the current view in place of the key list.
             FListe->Vervollstaendigen();
             QTextDocument dokument;
             dokument.setDefaultFont(AlsQFont(AnzeigeSchrift()));
             dokument.setPlainText(ProtokollText(true));
-            drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(FFileName)}));
             dokument.print(&drucker);
         }
     });

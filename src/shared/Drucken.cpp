@@ -5,8 +5,22 @@
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QTextDocument>
+
+void DruckAuftragBenennen(QPrinter& drucker, const QString& dateiName)
+{
+    drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(dateiName)}));
+    const QString pdf = PdfVorschlag(dateiName, QDir::homePath());
+    if (pdf.isEmpty())
+        return;
+    // A file name ending in ".pdf" makes the printer a PDF writer, and the dialog would offer
+    // the file first; the printer stays what it was. Printing to a printer clears the name.
+    const QPrinter::OutputFormat art = drucker.outputFormat();
+    drucker.setOutputFileName(pdf);
+    drucker.setOutputFormat(art);
+}
 
 bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& dateiName)
 {
@@ -15,7 +29,7 @@ bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& d
         return false;
     }
     QPrinter drucker;
-    drucker.setDocName(Formatieren::Format(ResConst::Text(65155), {DateiNamenTeil(dateiName)}));
+    DruckAuftragBenennen(drucker, dateiName);
     if (!Plattform::Dialoge().Drucken(fenster, drucker))
         return false;
     drucker.setPrintRange(QPrinter::AllPages);

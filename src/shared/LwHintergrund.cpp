@@ -1,5 +1,6 @@
 #include "shared/LwHintergrund.h"
 
+#include "platform/Titelbreite.h"
 #include "shared/Anzeige.h"
 #include "shared/Fensterhilfen.h"
 #include "ui_LwHintergrund.h"
@@ -62,8 +63,11 @@ void THintergrundForm::SchalterEinrichten()
         if (text.size() > laengste.size())
             laengste = text;
     }
+    // Wider still when the caption needs it: the list spans both buttons and three margins.
+    const int breite = std::max(TextWidthForFont(FUi->Button1->font(), laengste + QStringLiteral("MM")),
+                                (TitelBreite(this) - 3 * FRand + 1) / 2);
     for (QPushButton* knopf : {FUi->Button1, FUi->Button2})
-        knopf->resize(TextWidthForFont(knopf->font(), laengste + QStringLiteral("MM")), knopf->height());
+        knopf->resize(breite, knopf->height());
 
     const int zeile = ControlHeightForFont(FUi->ListBox1->font());
     const Layout::THintergrundLayout l =

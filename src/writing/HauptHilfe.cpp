@@ -93,6 +93,9 @@ void TForm1::MenuHilfeHistoryClick()
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(Hilfe::HistoryDatei + QStringLiteral(" - ") + Hilfe::ProduktName);
     fenster->setReadOnly(true);
+    // Still read-only, but with a caret the arrow keys move: a screen reader reads the history
+    // line by line only where the caret goes.
+    fenster->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // Escape closes it, as it closes every dialog of the program.
     new QShortcut(QKeySequence(Qt::Key_Escape), fenster, fenster, &QWidget::close);
     fenster->setPlainText(NurCr(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -101,6 +104,8 @@ void TForm1::MenuHilfeHistoryClick()
     fenster->resize(bereich.width() * 2 / 3, bereich.height() * 2 / 3);
     ::FensterEinrichten(fenster);
     FHistoryFenster = fenster;
+    // A window that is itself the control gets no focus by activation alone.
+    fenster->setFocus(Qt::ActiveWindowFocusReason);
     fenster->show();
     ForceForegroundWindow(fenster);
 }

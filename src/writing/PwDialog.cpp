@@ -1,5 +1,6 @@
 #include "writing/PwDialog.h"
 
+#include "platform/Titelbreite.h"
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Fensterhilfen.h"
@@ -42,7 +43,7 @@ void Einrichten(QDialog* dialog, QLabel* titel, const std::vector<std::pair<QLab
     ::SchalterEinrichten(dialog);
     titel->adjustSize();
     const int knopfBreite = ok->width();
-    const int breite = Layout::KleinerDialogBreite(knopfBreite, titel->width());
+    const int breite = std::max(Layout::KleinerDialogBreite(knopfBreite, titel->width()), TitelBreite(dialog));
     titel->move((breite - titel->width()) / 2, Layout::Rand);
 
     int labelBreite = 0;

@@ -14,9 +14,12 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <functional>
 #include <limits>
@@ -141,6 +144,42 @@ private slots:
         // A window that is itself the control (the history viewer) is named too.
         if (fenster->focusPolicy() != Qt::NoFocus)
             QVERIFY(!LesbarerName(fenster).isEmpty());
+        fenster->hide();
+    }
+
+    // Every window and dialog is at least as wide as its caption needs in a title bar: the
+    // caption in the bold title font and room for an icon and three buttons. A caption longer
+    // than the screen gives a window as wide as the screen, not wider.
+    void jedesFensterSoBreitWieSeinTitel_data()
+    {
+        jedesSteuerelementHatEinenNamen_data();
+        const auto eingabeBox = [](const QString& titel) {
+            return Fabrik([titel](FensterTesthilfe& t) -> QWidget* {
+                return Plattform::EingabeBox(t.Vergleich, titel, QStringLiteral("Geben Sie die Zahl ein"),
+                                             QStringLiteral("160"))
+                    .release();
+            });
+        };
+        QTest::newRow("input box, long title") << eingabeBox(QStringLiteral("Nettoanschlags-Untergrenze pro Minute"));
+        QTest::newRow("input box, title beyond the screen") << eingabeBox(QStringLiteral("Untergrenze ").repeated(40));
+    }
+    void jedesFensterSoBreitWieSeinTitel()
+    {
+        QFETCH(Fabrik, fabrik);
+        QWidget* fenster = fabrik(t);
+        QVERIFY(fenster);
+        if (qobject_cast<QMessageBox*>(fenster))
+            QSKIP("Qt's message box sizes itself, its caption included");
+        fenster->show();
+        QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        schrift.setBold(true);
+        const QFontMetrics masse(schrift);
+        const int bildschirm = fenster->screen()->availableGeometry().width();
+        const int noetig = masse.horizontalAdvance(fenster->windowTitle()) + 4 * masse.height();
+        QVERIFY2(
+            fenster->width() >= std::min(noetig, bildschirm * 9 / 10),
+            qPrintable(QStringLiteral("%1: %2 < %3").arg(fenster->windowTitle()).arg(fenster->width()).arg(noetig)));
+        QVERIFY(fenster->frameGeometry().width() <= bildschirm);
         fenster->hide();
     }
 

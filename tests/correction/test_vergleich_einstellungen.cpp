@@ -12,6 +12,7 @@
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -256,6 +257,46 @@ private slots:
         item("MenuEinstFpOber")->trigger();
         QCOMPARE(gesehen, (QStringList{Angezeigt(5), Angezeigt(9995), Angezeigt(9995)}));
         QCOMPARE(werte().constLast(), 9995);
+    }
+
+    // A screen reader reads the limit the edit shows as the up-down's value and text, also
+    // after a step and after it sets the value itself.
+    void fehlerprozentFuerBildschirmleser_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("0,80") << 80 << 0 << 80;
+        QTest::newRow("0,80 hoch") << 80 << int(Qt::Key_Up) << 85;
+        QTest::newRow("0,05 runter bleibt") << 5 << int(Qt::Key_Down) << 5;
+        QTest::newRow("99,95") << 9995 << 0 << 9995;
+        QTest::newRow("1,05") << 105 << int(Qt::Key_Down) << 100;
+    }
+    void fehlerprozentFuerBildschirmleser()
+    {
+        QFETCH(int, position);
+        QFETCH(int, taste);
+        QFETCH(int, danach);
+        TFehlerprozentAbfragenForm d(f.get());
+        d.SetFehlerprozentObergrenze(Auswertungsgrenzen::FpOberAusHundertstel(position));
+        if (taste)
+            QTest::keyClick(upDown(d), Qt::Key(taste));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(upDown(d));
+        QVERIFY(zugang && zugang->valueInterface() && zugang->textInterface());
+        QCOMPARE(zugang->role(), QAccessible::SpinBox);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Fehlerprozent-Obergrenze:"));
+        QCOMPARE(zugang->valueInterface()->currentValue().toDouble(), danach / 100.0);
+        QCOMPARE(zugang->valueInterface()->minimumValue().toDouble(), 0.05);
+        QCOMPARE(zugang->valueInterface()->maximumValue().toDouble(), 99.95);
+        QCOMPARE(zugang->valueInterface()->minimumStepSize().toDouble(), 0.05);
+        QCOMPARE(zugang->text(QAccessible::Value), Angezeigt(danach));
+        QAccessibleTextInterface* text = zugang->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), Angezeigt(danach));
+
+        // A value set by the screen reader is the limit, shown as such.
+        zugang->valueInterface()->setCurrentValue(2.5);
+        QCOMPARE(edit(d)->text(), Angezeigt(250));
+        QCOMPARE(Auswertungsgrenzen::FpOberZuHundertstel(d.FehlerprozentObergrenze()), 250);
     }
 
     // Every position survives the dialog, the file's form and the dialog again: never one

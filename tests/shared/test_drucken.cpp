@@ -5,10 +5,14 @@
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
+#include "shared/Drucken.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -59,6 +63,112 @@ private slots:
         QCOMPARE(dialoge.DruckAufrufe, 1);
         const QString text = PdfText(dialoge.DruckPdf);
         QVERIFY2(text.contains(QStringLiteral("Datum: Mo, 5. Juni 2023")), qPrintable(text));
+    }
+
+    void pdfVorschlag_data()
+    {
+        QTest::addColumn<QString>("dateiName");
+        QTest::addColumn<QString>("heim");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::newRow("Endung ersetzt") << "/a/b/Kandidat1_Text.RTF"
+                                        << "/home/x"
+                                        << "/a/b/Kandidat1_Text.pdf";
+        QTest::newRow("ohne Endung") << "/a/b/Protokoll"
+                                     << "/home/x"
+                                     << "/a/b/Protokoll.pdf";
+        QTest::newRow("Punkte im Ordner und Namen") << "/a.b/c d/Name.mit.Punkt.KOR"
+                                                    << "/home/x"
+                                                    << "/a.b/c d/Name.mit.Punkt.pdf";
+        QTest::newRow("schon PDF") << "/a/bericht.pdf"
+                                   << "/home/x"
+                                   << "/a/bericht.pdf";
+        QTest::newRow("ohne Ordner ins Heim") << "Dokument"
+                                              << "/home/x"
+                                              << "/home/x/Dokument.pdf";
+        QTest::newRow("Heim mit Schraegstrich") << "Dokument"
+                                                << "/home/x/"
+                                                << "/home/x/Dokument.pdf";
+        QTest::newRow("Heim ist Wurzel") << "Vorlage.ORI"
+                                         << "/"
+                                         << "/Vorlage.pdf";
+        QTest::newRow("ohne Namen") << ""
+                                    << "/home/x"
+                                    << "";
+        QTest::newRow("nur Ordner") << "/a/b/"
+                                    << "/home/x"
+                                    << "";
+    }
+    void pdfVorschlag()
+    {
+        QFETCH(QString, dateiName);
+        QFETCH(QString, heim);
+        QFETCH(QString, vorschlag);
+        QCOMPARE(PdfVorschlag(dateiName, heim), vorschlag);
+    }
+
+    // What the user sees in the print dialog: the file field holds the proposal. The printer's
+    // kind of output stays as it was, so that a printer queue is still offered first.
+    void druckDialogZeigtDenVorschlag()
+    {
+        QPrinter drucker;
+        const QPrinter::OutputFormat vorher = drucker.outputFormat();
+        DruckAuftragBenennen(drucker, QStringLiteral("/ablage/Kandidat1_Text.RTF"));
+        QCOMPARE(drucker.outputFormat(), vorher);
+        QCOMPARE(drucker.docName(), QStringLiteral("Drucke Kandidat1_Text.RTF"));
+        QPrintDialog dialog(&drucker);
+        auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(feld);
+        QCOMPARE(feld->text(), QStringLiteral("/ablage/Kandidat1_Text.pdf"));
+    }
+
+    // The protocol window names its job before the dialog, so the dialog proposes the
+    // protocol's own name, already at the first print.
+    void protokollSchlaegtPdfVor()
+    {
+        QTemporaryDir ordner;
+        PdfStattDrucker dialoge;
+        TProtokollForm f;
+        f.LaufUebernehmen(ordner.filePath(QStringLiteral("Protokoll")), {QStringLiteral("\"a-b\" 120")}, {});
+        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
+        f.SetFileName(ordner.filePath(QStringLiteral("Kandidat 1.PRO")));
+        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
+        QCOMPARE(dialoge.DruckVorschlaege, (QStringList{ordner.filePath(QStringLiteral("Protokoll.pdf")),
+                                                        ordner.filePath(QStringLiteral("Kandidat 1.pdf"))}));
+        QCOMPARE(dialoge.DruckTitel,
+                 (QStringList{QStringLiteral("Drucke Protokoll"), QStringLiteral("Drucke Kandidat 1.PRO")}));
+    }
+
+    // The correction window proposes the name of the text it prints.
+    void korrekturSchlaegtPdfVor_data()
+    {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Korrektur") << 1 << "Dokument.pdf"
+                                   << "Drucke Dokument";
+        QTest::newRow("Vorlage") << 2 << "Vorlage 3.pdf"
+                                 << "Drucke Vorlage 3.ORI";
+    }
+    void korrekturSchlaegtPdfVor()
+    {
+        QFETCH(int, editor);
+        QFETCH(QString, vorschlag);
+        QFETCH(QString, titel);
+        QTemporaryDir ordner;
+        PdfStattDrucker dialoge;
+        FakeKlang klang;
+        TVergleichForm f;
+        f.TextUebernehmen(QStringLiteral("Text"), ordner.filePath(QStringLiteral("Dokument")),
+                          ordner.filePath(QStringLiteral("Vorlage 3.ORI")), std::numeric_limits<int>::max());
+        RichEdit::TextSetzen(f.RichEdit2, QStringLiteral("Die Vorlage"));
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        (editor == 1 ? f.RichEdit1 : f.RichEdit2)->setFocus();
+        Kind<QAction>(f, "MenuDateienDrucken")->trigger();
+        QCOMPARE(dialoge.DruckVorschlaege, QStringList{ordner.filePath(vorschlag)});
+        QCOMPARE(dialoge.DruckTitel, QStringList{titel});
+        f.RichEdit1->document()->setModified(false);
     }
 
     void korrekturFenster()

@@ -1,3 +1,4 @@
+#include "platform/Titelbreite.h"
 #include "shared/Anzeige.h"
 #include "shared/LwHintergrund.h"
 
@@ -153,7 +154,10 @@ private slots:
             dialog.SchriftartZuweisen(schrift, Hintergrund::Farbe(2));
             dialog.SchalterEinrichten();
             const QFont font = AlsQFont(schrift);
-            const int w = TextWidthForFont(font, QStringLiteral("AbbrechenMM"));
+            // The buttons as wide as the longer caption and "MM", or wider so that the window
+            // holds its own caption.
+            const int w = std::max(TextWidthForFont(font, QStringLiteral("AbbrechenMM")),
+                                   (TitelBreite(&dialog) - 3 * 10 + 1) / 2);
             const int h = ControlHeightForFont(font, dialog.Button1());
             const int zeile = ControlHeightForFont(font);
             QCOMPARE(dialog.Button1()->geometry(), QRect(10, 10 + 20 * zeile + 10, w, h));

@@ -36,6 +36,8 @@ std::optional<DateiWahl> FakeDialoge::SpeichernUnter(QWidget*, const DateiDialog
 bool FakeDialoge::Drucken(QWidget*, QPrinter& drucker)
 {
     ++DruckAufrufe;
+    DruckTitel << drucker.docName();
+    DruckVorschlaege << drucker.outputFileName();
     if (DruckPdf.isEmpty())
         return false;
     drucker.setOutputFormat(QPrinter::PdfFormat);

@@ -53,8 +53,10 @@ public:
     QList<DateiDialogOptionen> OeffnenAufrufe;
     QList<DateiDialogOptionen> SpeichernAufrufe;
     int DruckAufrufe = 0;
-    QList<QFont> SchriftAufrufe; // the font each font dialog was preset with
-    QStringList ModalTitel;      // the window title of every dialog shown modally
+    QStringList DruckTitel;       // the job's title as the print dialog got it
+    QStringList DruckVorschlaege; // the PDF file the print dialog proposed
+    QList<QFont> SchriftAufrufe;  // the font each font dialog was preset with
+    QStringList ModalTitel;       // the window title of every dialog shown modally
 
     void Meldung(QWidget*, const QString& text, MeldungsArt) override;
     Antwort Frage(QWidget*, const QString& text, bool mitAbbrechen) override;

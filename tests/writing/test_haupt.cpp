@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QStatusBar>
@@ -884,6 +885,32 @@ private slots:
         QVERIFY(fenster->KorDateiSpeichernFragenS);
         QVERIFY(fenster->KorFileName.isEmpty());
         QCOMPARE(fenster->SchonGeschrieben(), 2);
+    }
+
+    // Printing to a file proposes the document's own name with ".pdf" in its folder, the home
+    // folder for a document without one; the job keeps its title.
+    void druckenSchlaegtPdfVor_data()
+    {
+        QTest::addColumn<QString>("dateiName");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("gespeichert") << QStringLiteral("/ablage/Prüfung 3/Kandidat1_Text.RTF")
+                                     << QStringLiteral("/ablage/Prüfung 3/Kandidat1_Text.pdf")
+                                     << QStringLiteral("Drucke Kandidat1_Text.RTF");
+        QTest::newRow("ohne Ordner") << QStringLiteral("Dokument") << QDir::homePath() + QStringLiteral("/Dokument.pdf")
+                                     << QStringLiteral("Drucke Dokument");
+    }
+    void druckenSchlaegtPdfVor()
+    {
+        QFETCH(QString, dateiName);
+        QFETCH(QString, vorschlag);
+        QFETCH(QString, titel);
+        laufMitText(QStringLiteral("Drucktext"));
+        fenster->SetFileName(dateiName);
+        taste(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialoge->DruckAufrufe, 1);
+        QCOMPARE(dialoge->DruckVorschlaege, QStringList{vorschlag});
+        QCOMPARE(dialoge->DruckTitel, QStringList{titel});
     }
 
     void drucken()

@@ -7,10 +7,12 @@
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Hilfe.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <algorithm>
 
 class TestHilfe : public QObject {
@@ -229,6 +231,35 @@ private slots:
         QCOMPARE(t.Fenster->findChildren<QPlainTextEdit*>(QStringLiteral("HistoryFenster")).size(), 0);
         t.Aktion("MenuHilfeHistory")->trigger();
         QCOMPARE(t.Fenster->findChildren<QPlainTextEdit*>(QStringLiteral("HistoryFenster")).size(), 1);
+    }
+
+    // Once the viewer is active its text has the focus, as a screen reader sees it, and a caret
+    // that the reading keys move; typing still changes nothing.
+    void historyMitFokusUndCaret()
+    {
+        dateiAnlegen(programmOrdner() + QStringLiteral("History.txt"), "Version 1.31\r\n- eins\r\n- zwei\r\n");
+        t.Aktion("MenuHilfeHistory")->trigger();
+        auto* fenster = t.Fenster->findChild<QPlainTextEdit*>(QStringLiteral("HistoryFenster"));
+        QVERIFY(fenster);
+        QApplication::setActiveWindow(fenster);
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        QCOMPARE(QApplication::focusWidget(), fenster);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(fenster);
+        QVERIFY(zugang && zugang->textInterface());
+        QVERIFY(zugang->state().focused);
+        QCOMPARE(zugang->textInterface()->cursorPosition(), 0);
+
+        const QString text = fenster->toPlainText();
+        QTest::keyClick(fenster, Qt::Key_Down);
+        QCOMPARE(fenster->textCursor().blockNumber(), 1);
+        QTest::keyClick(fenster, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(zugang->textInterface()->cursorPosition(), int(text.size()));
+        QTest::keyClick(fenster, Qt::Key_Up);
+        QTest::keyClick(fenster, Qt::Key_Home);
+        QCOMPARE(fenster->textCursor().block().text(), QStringLiteral("- zwei"));
+        QTest::keyClicks(fenster, QStringLiteral("x"));
+        QTest::keyClick(fenster, Qt::Key_Delete);
+        QCOMPARE(fenster->toPlainText(), text);
     }
 
     // Escape closes the viewer like every dialog of the program; the next command opens it anew.
