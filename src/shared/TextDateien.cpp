@@ -70,7 +70,7 @@ bool IstUtf8OhneMarke(const QByteArray& daten)
 quint8 FormatNachInhalt(const QByteArray& daten)
 {
     const quint8 format = FormatNachKopf(daten);
-    return format == tffAnsi && IstUtf8OhneMarke(daten) ? tffUtf8 : format;
+    return format == tffAnsi && IstUtf8OhneMarke(daten) ? quint8(tffUtf8) : format;
 }
 
 // The text after the mark, or nullopt when a byte does not belong to the encoding: an invalid
