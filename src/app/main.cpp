@@ -1,6 +1,7 @@
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
 #include "Programmstart.h"
+#include "shared/TextDateien.h"
 
 #include <QApplication>
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is written: a file-size limit must make a save fail, not end the
+    // program with everything typed.
+    DateiGroessenGrenzeAlsFehler();
     // Date names and message arrays come first: every window formats with them.
     Programmstart::TexteVorbereiten();
 

@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <optional>
 
 #include <fcntl.h>
@@ -228,51 +229,97 @@ void LoadTextFile(const QString& fileName, QString& text)
     LoadTextFileEx(fileName, format, text);
 }
 
+namespace {
+const char* const SpeicherMuster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+
+// Writes every byte and flushes them; false on any error, errno then says why. A write that
+// fails only when the buffer is flushed (full disk, size limit) counts as well.
+bool AllesSchreiben(QFileDevice& f, QByteArrayView daten)
+{
+    constexpr qsizetype Stueck = qsizetype(1) << 20;
+    for (qsizetype pos = 0; pos < daten.size();) {
+        const qint64 n = f.write(daten.data() + pos, std::min(Stueck, daten.size() - pos));
+        if (n <= 0 || f.error() != QFileDevice::NoError)
+            return false;
+        pos += n;
+    }
+    return f.flush() && f.error() == QFileDevice::NoError;
+}
+
+// Overwrites the file itself. Truncating first would leave it cut at the first block that no
+// longer fits, so the space beyond the old size is reserved before a byte is overwritten;
+// when that fails, the file gets its old size back and nothing else has changed. Only the
+// growth is reserved: the old blocks are there already, and glibc's stand-in for file systems
+// without the call must read what it reserves, which a file opened write-only cannot.
+void AnOrtUndStelleSchreiben(const QString& fileName, QByteArrayView daten)
+{
+    const auto fehler = [&](int nummer) { Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, nummer)); };
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        fehler(errno);
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const int nummer = errno;
+        ::close(fd);
+        fehler(nummer);
+    }
+    struct stat st { };
+    if (::fstat(fd, &st) != 0)
+        fehler(errno);
+    if (daten.size() > st.st_size) {
+        if (const int nummer = ::posix_fallocate(fd, st.st_size, daten.size() - st.st_size); nummer != 0) {
+            [[maybe_unused]] const int zurueck = ::ftruncate(fd, st.st_size);
+            fehler(nummer);
+        }
+    }
+    if (!AllesSchreiben(f, daten) || !f.resize(daten.size()) || ::fsync(fd) != 0)
+        fehler(errno);
+}
+} // namespace
+
+void DateiGroessenGrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer)
 {
-    const char* const muster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+    // Also here, for every caller: a save past the limit must fail, never end the program.
+    DateiGroessenGrenzeAlsFehler();
     // A file the user made read-only is not replaced, although its folder would allow it. The
     // superuser may write every file, so for him the missing write permissions count.
     const QByteArray name = QFile::encodeName(fileName);
     struct stat st { };
-    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const bool vorhanden = ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (vorhanden) {
         if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-            Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            Fehler(muster, fileName, DateiFehlerGrund(fileName, EACCES));
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, EACCES));
     }
     // QSaveFile follows a symbolic link and replaces its target. Where the folder cannot take
     // the temporary file, the file is overwritten in place instead: otherwise a file the user
-    // may write could not be saved at all.
+    // may write could not be saved at all. QSaveFile's own fallback for this would truncate it
+    // first.
     QSaveFile f(fileName);
-    f.setDirectWriteFallback(true);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (errno != EACCES || !vorhanden)
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
+        AnOrtUndStelleSchreiben(fileName, daten);
+        return;
+    }
     // Only where the file is ours can its permissions be set; a file written in place keeps
     // those its owner gave it.
     if (nurFuerBesitzer)
         (void)::fchmod(f.handle(), S_IRUSR | S_IWUSR);
     // QSaveFile::commit() alone is not enough: a write that fails only when the buffer is
-    // flushed (full disk, size limit) leaves the error unnoticed and the cut file renamed over
-    // the old one. So each write and an explicit flush are checked; on any error the
-    // temporary file is dropped with f and the old file is never touched.
-    const auto abbrechen = [&] {
+    // flushed leaves the error unnoticed and the cut file renamed over the old one. On any
+    // error the temporary file is dropped and the old file is never touched.
+    if (!AllesSchreiben(f, daten)) {
         const QString grund = DateiFehlerGrund(fileName, errno);
         f.cancelWriting();
-        Fehler(muster, fileName, grund);
-    };
-    constexpr qsizetype Stueck = qsizetype(1) << 20;
-    for (qsizetype pos = 0; pos < daten.size();) {
-        const qint64 n = f.write(daten.data() + pos, std::min(Stueck, daten.size() - pos));
-        if (n <= 0 || f.error() != QFileDevice::NoError)
-            abbrechen();
-        pos += n;
+        Fehler(SpeicherMuster, fileName, grund);
     }
-    if (!f.flush() || f.error() != QFileDevice::NoError)
-        abbrechen();
     if (!f.commit())
-        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+        Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
 }
 
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)

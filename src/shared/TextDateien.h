@@ -50,10 +50,17 @@ void LoadTextFile(const QString& fileName, QString& text);
 // program goes through here.
 // A symbolic link is followed and its target written. A file the user made read-only (no
 // write permission at all, for the superuser too) is not replaced: the save fails. Where the
-// folder cannot take the temporary file, the file is overwritten in place, every write and
-// the flush still checked (an error then may leave it cut). nurFuerBesitzer: the saved file
-// is readable and writable by its owner only.
+// folder cannot take the temporary file, the file is overwritten in place: the space for the
+// new size is reserved before the first byte is overwritten, so a full disk or the file-size
+// limit leaves the old file whole; a later error (every write and the flush still checked)
+// may leave it cut. nurFuerBesitzer: the saved file is readable and writable by its owner only.
+// Calls DateiGroessenGrenzeAlsFehler first.
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer = false);
+
+// From now on a write past the file-size limit (ulimit -f) fails with an error, as one on a
+// full disk, instead of ending the whole process with SIGXFSZ: the program calls it before
+// anything else.
+void DateiGroessenGrenzeAlsFehler();
 
 // Saves the text in the given form (0 counts as ANSI): lines end in CR LF, the last one
 // included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and

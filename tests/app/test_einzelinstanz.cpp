@@ -1,3 +1,5 @@
+#include "DateiGroessenGrenze.h"
+#include "Testdateien.h"
 #include "app/EinzelInstanz.h"
 
 #include <QDir>
@@ -10,6 +12,41 @@
 #include <csignal>
 #include <pwd.h>
 #include <unistd.h>
+
+namespace {
+// The surroundings of a real program of its own: runtime, home, configuration and temporary
+// folder, offscreen.
+struct ProgrammOrdner {
+    QTemporaryDir Laufzeit;
+    QTemporaryDir Heim;
+    QTemporaryDir Temp;
+    QString Einstellungen() const { return Heim.filePath(QStringLiteral("config/Brevantolin/Brevantolin.ini")); }
+    void Vorbereiten(QProcess& programm) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit.path());
+        env.insert(QStringLiteral("HOME"), Heim.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Heim.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("TMPDIR"), Temp.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programm.setProcessEnvironment(env);
+    }
+    // Once the program's socket answers; false when it ended before.
+    bool Bereit(QProcess& programm) const
+    {
+        EinzelInstanz sonde(QStringLiteral("Brevantolin V1.31"), Laufzeit.path());
+        return programm.waitForStarted()
+               && QTest::qWaitFor([&] { return programm.state() != QProcess::Running || sonde.Senden("ping", 200); },
+                                  20000)
+               && programm.state() == QProcess::Running;
+    }
+    QStringList TempDateien() const
+    {
+        return QDir(Temp.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+};
+} // namespace
 
 class TestEinzelInstanz : public QObject {
     Q_OBJECT
@@ -261,6 +298,33 @@ private slots:
         QCOMPARE(erste.exitStatus(), QProcess::NormalExit);
         QCOMPARE(erste.exitCode(), 0);
         QCOMPARE(tempOrdner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    void dateiGroessenGrenzeBeendetNicht()
+    {
+        // Under a file-size limit smaller than the settings file the settings cannot be saved
+        // when the program ends: the save fails, the old file stays, and the program ends as
+        // it should, with lock, socket and scratch file gone. The limit is set in the
+        // program's process only; the signal that comes with it must not end the program.
+        ProgrammOrdner ordner;
+        QVERIFY(QDir().mkpath(QFileInfo(ordner.Einstellungen()).absolutePath()));
+        const QByteArray alt = "[General]\nFilePath=/" + QByteArray(3000, 'o') + "/\n";
+        DateiSchreiben(ordner.Einstellungen(), alt);
+        QProcess programm;
+        ordner.Vorbereiten(programm);
+        DateiGroessenGrenzeImKind(programm, 2048);
+        programm.start(QStringLiteral(BREVANTOLIN_PROGRAMM), {});
+        QVERIFY(ordner.Bereit(programm));
+        QTRY_COMPARE_WITH_TIMEOUT(ordner.TempDateien().size(), 1, 20000);
+
+        QCOMPARE(::kill(pid_t(programm.processId()), SIGTERM), 0);
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        QCOMPARE(DateiInhalt(ordner.Einstellungen()), alt);
+        QCOMPARE(QDir(ordner.Laufzeit.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(ordner.TempDateien(), QStringList());
     }
 };
 

@@ -3,6 +3,7 @@
 // the temporary files.
 #include "AndererNutzer.h"
 #include "DateiGroessenGrenze.h"
+#include "KleinesDateisystem.h"
 #include "Testdateien.h"
 #include "platform/DateiFehler.h"
 #include "shared/ResConst.h"
@@ -568,6 +569,56 @@ private slots:
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("text.txt")});
     }
 
+    void anOrtUndStelleOhnePlatz_data()
+    {
+        QTest::addColumn<int>("neu");
+        QTest::addColumn<int>("frei");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<QString>("meldung");
+        // The old file has 5000 bytes. frei: what is left on the file system (-1: not filled);
+        // grenze: the file-size limit of the saving process (0: none); meldung: the reason
+        // given, empty when the save goes through.
+        const QString gespeichert = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.");
+        QTest::newRow("voll, neuer Text laenger")
+            << 20000 << 4096 << 0 << gespeichert + Grund(ResConst::DateiGrund::DatentraegerVoll);
+        QTest::newRow("Groessengrenze, neuer Text laenger") << 20000 << -1 << 8192 << gespeichert;
+        QTest::newRow("voll, neuer Text kuerzer") << 1000 << 0 << 0 << QString();
+        QTest::newRow("der Rest reicht") << 12000 << 8192 << 0 << QString();
+    }
+    void anOrtUndStelleOhnePlatz()
+    {
+        // Overwritten in place on a full disk or at the size limit: either the whole new text
+        // is there or the old one stays byte for byte, and nothing is left beside it.
+        QFETCH(int, neu);
+        QFETCH(int, frei);
+        QFETCH(int, grenze);
+        QFETCH(QString, meldung);
+        KleinesDateisystem platte;
+        if (!platte.Gesetzt())
+            QSKIP("no small file system can be mounted here");
+        // The file belongs to the other user, its folder (the file system's root) to root.
+        const QByteArray alt(5000, 'a');
+        const QString pfad = DateiSchreiben(platte.Pfad(QStringLiteral("text.txt")), alt);
+        QVERIFY(::chown(QFile::encodeName(pfad).constData(), AndererNutzerId, AndererNutzerId) == 0);
+        if (frei >= 0)
+            QVERIFY(platte.Fuellen(frei));
+        const QByteArray daten(neu, 'n');
+        const std::optional<QByteArray> gemeldet = AlsAndererNutzerText([&] {
+            std::optional<DateiGroessenGrenze> g;
+            if (grenze > 0 && !g.emplace(rlim_t(grenze)).Gesetzt())
+                return QByteArray("keine Grenze");
+            return Meldung([&] { DateiSicherSchreiben(pfad, daten); }).toUtf8();
+        });
+        if (!gemeldet)
+            QSKIP("no other user can be taken here");
+        QCOMPARE(QString::fromUtf8(*gemeldet), meldung.isEmpty() ? meldung : meldung.arg(pfad));
+        QCOMPARE(Lesen(pfad), meldung.isEmpty() ? daten : alt);
+        QStringList erwartet{QStringLiteral("text.txt")};
+        if (frei >= 0)
+            erwartet.prepend(QStringLiteral(".fuellung"));
+        QCOMPARE(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+    }
+
     void speichernInFehlendenOrdner()
     {
         const QString pfad = Pfad(QStringLiteral("fehlt/datei.txt"));
@@ -722,6 +773,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(fest));
         QCOMPARE(MakeTempFileName(QStringLiteral("a/b"), 0x12345), dir + QStringLiteral("a_b2345.TMP"));
     }
+
 };
 
 QTEST_APPLESS_MAIN(TestTextDateien)
