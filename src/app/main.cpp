@@ -26,6 +26,10 @@ int main(int argc, char** argv)
         instanz.Senden("front");
         return 0;
     }
+    // Holding the lock, this is the user's only instance: the protocol window's scratch files
+    // ("BV1") that a killed one left in the temporary folder can go.
+    if (instanz.Gesperrt())
+        VerwaisteTempDateienEntfernen(QStringLiteral("BV1"));
 
     // A signal that comes while the windows are made waits until they are.
     signale.emplace();

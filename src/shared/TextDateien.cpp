@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -16,9 +17,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -375,19 +378,53 @@ QString GetTempDirectory()
     return dir;
 }
 
-QString MakeTempFileName(const QString& prefix, quint32 unique)
+namespace {
+// Only the first three characters of a prefix, and no folder separator: the name stays in
+// the folder.
+QString Vorsilbe(const QString& prefix)
 {
-    // Only the first three characters, and no folder separator: the name stays in the folder.
     QString vorsilbe = prefix.left(3);
     vorsilbe.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return vorsilbe;
+}
+} // namespace
+
+QString MakeTempFileName(const QString& prefix, quint32 unique)
+{
+    const QString vorsilbe = Vorsilbe(prefix);
     if (unique != 0)
         return GetTempDirectory() + vorsilbe + QString::number(unique & 0xFFFF, 16).toUpper()
                + QLatin1StringView(".TMP");
     // QTemporaryFile creates the file with O_EXCL and mode 0600, so nobody can slip in a
-    // file or a link under the chosen name.
-    QTemporaryFile datei(GetTempDirectory() + vorsilbe + QLatin1StringView("XXXXXX.TMP"));
+    // file or a link under the chosen name. The process number tells a later start whether
+    // the file's owner still runs.
+    QTemporaryFile datei(GetTempDirectory() + vorsilbe + QLatin1Char('-') + QString::number(::getpid())
+                         + QLatin1StringView("-XXXXXX.TMP"));
     datei.setAutoRemove(false);
     if (!datei.open())
         return QString();
     return datei.fileName();
+}
+
+void VerwaisteTempDateienEntfernen(const QString& prefix)
+{
+    const QDir ordner(GetTempDirectory());
+    const QRegularExpression muster(QLatin1Char('^') + QRegularExpression::escape(Vorsilbe(prefix))
+                                    + QLatin1StringView("-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}\\.TMP$"));
+    for (const QString& name : ordner.entryList({Vorsilbe(prefix) + QLatin1StringView("-*.TMP")}, QDir::Files)) {
+        const QRegularExpressionMatch treffer = muster.match(name);
+        bool ok = false;
+        const qint64 prozess = treffer.hasMatch() ? treffer.captured(1).toLongLong(&ok) : 0;
+        if (!ok || prozess > std::numeric_limits<pid_t>::max())
+            continue;
+        // Running, under this user or another (EPERM): the number may have been handed on, but
+        // then nothing can tell, and the file stays.
+        if (::kill(pid_t(prozess), 0) == 0 || errno != ESRCH)
+            continue;
+        // Only a plain file of this user's; a link or another user's file is none of ours.
+        const QByteArray pfad = QFile::encodeName(ordner.filePath(name));
+        struct stat st { };
+        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(pfad.constData());
+    }
 }

@@ -84,6 +84,10 @@ int TextSuchen(const QString& text, const QString& muster, int start, bool gross
 QString GetTempDirectory();
 // A file name in the temporary folder from the prefix (its first three characters) and the
 // number: "<prefix><the number's low 16 bits in hex>.TMP". With unique 0 a name not yet taken
-// is chosen and the empty file is created (exclusively, readable only by the user); empty
-// when that fails.
+// is chosen, "<prefix>-<process number>-<6 letters or digits>.TMP", and the empty file is
+// created (exclusively, readable only by the user); empty when that fails.
 QString MakeTempFileName(const QString& prefix, quint32 unique);
+// Removes the files MakeTempFileName(prefix, 0) made for this user whose process no longer
+// runs: what an instance that was killed left behind. A file whose process number is taken
+// by any running process stays.
+void VerwaisteTempDateienEntfernen(const QString& prefix);

@@ -2,6 +2,7 @@
 // line-break kind, failed loads and saves with their German reasons, the editor search and
 // the temporary files.
 #include "AndererNutzer.h"
+#include "BeendeterProzess.h"
 #include "DateiGroessenGrenze.h"
 #include "KleinesDateisystem.h"
 #include "Testdateien.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -774,6 +776,71 @@ private slots:
         QCOMPARE(MakeTempFileName(QStringLiteral("a/b"), 0x12345), dir + QStringLiteral("a_b2345.TMP"));
     }
 
+    void verwaisteTempDateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("bleibt");
+        // What a process that has ended made goes; what a running one owns, what is no file
+        // of this user's and what has another name stays.
+        QTest::newRow("von einem beendeten Prozess") << "beendet" << false;
+        QTest::newRow("vom laufenden Prozess") << "laufend" << true;
+        QTest::newRow("Prozess 1 laeuft") << "init" << true;
+        QTest::newRow("Ordner") << "ordner" << true;
+        QTest::newRow("Link") << "link" << true;
+        QTest::newRow("anderer Nutzer") << "fremd" << true;
+        QTest::newRow("andere Vorsilbe") << "vorsilbe" << true;
+        QTest::newRow("ohne Prozessnummer") << "ohne" << true;
+    }
+    void verwaisteTempDateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, bleibt);
+        QTemporaryDir temp;
+        const QByteArray altTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const auto zurueck = qScopeGuard([&] {
+            if (altTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", altTemp);
+        });
+        const QDir ordner(temp.path());
+        QString name;
+        const pid_t beendet = BeendeterProzess([&] {
+            if (art == QLatin1String("beendet"))
+                (void)MakeTempFileName(QStringLiteral("BV1"), 0);
+        });
+        QVERIFY(beendet > 0);
+        const QString verwaist = QStringLiteral("BV1-%1-a1B2c3.TMP").arg(beendet);
+        if (art == QLatin1String("beendet")) {
+            QCOMPARE(ordner.entryList(QDir::Files).size(), 1);
+            name = ordner.entryList(QDir::Files).first();
+            QVERIFY(name.startsWith(QStringLiteral("BV1-%1-").arg(beendet)));
+        } else if (art == QLatin1String("laufend")) {
+            name = QFileInfo(MakeTempFileName(QStringLiteral("BV1"), 0)).fileName();
+        } else if (art == QLatin1String("ordner")) {
+            name = verwaist;
+            QVERIFY(ordner.mkdir(name));
+        } else if (art == QLatin1String("link")) {
+            name = verwaist;
+            QVERIFY(QFile::link(DateiSchreiben(Pfad(QStringLiteral("linkziel.TMP")), "x"), ordner.filePath(name)));
+        } else {
+            name = art == QLatin1String("init")       ? QStringLiteral("BV1-1-a1B2c3.TMP")
+                   : art == QLatin1String("vorsilbe") ? QStringLiteral("BV2-%1-a1B2c3.TMP").arg(beendet)
+                   : art == QLatin1String("ohne")     ? QStringLiteral("BV1a1B2c3.TMP")
+                                                      : verwaist;
+            DateiSchreiben(ordner.filePath(name), QByteArray());
+            if (art == QLatin1String("fremd")) {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a file to another user");
+                QVERIFY(::chown(QFile::encodeName(ordner.filePath(name)).constData(), AndererNutzerId, AndererNutzerId)
+                        == 0);
+            }
+        }
+        VerwaisteTempDateienEntfernen(QStringLiteral("BV1"));
+        QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 bleibt ? QStringList{name} : QStringList());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTextDateien)
