@@ -387,6 +387,22 @@ QString Vorsilbe(const QString& prefix)
     vorsilbe.replace(QLatin1Char('/'), QLatin1Char('_'));
     return vorsilbe;
 }
+// Whether the process runs, under this user or another (EPERM). Its number may have been
+// handed on to another process since, but then nothing can tell, and it counts as running. A
+// process that has ended but was not yet waited for by its parent (a zombie) owns nothing any
+// more; QLockFile takes it for ended as well.
+bool ProzessLaeuft(pid_t prozess)
+{
+    if (::kill(prozess, 0) != 0 && errno == ESRCH)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(prozess));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "<number> (<name>) <state> ...": the name may hold a ")" of its own.
+    const QByteArray zeile = stat.readAll();
+    const qsizetype ende = zeile.lastIndexOf(')');
+    return ende < 0 || zeile.mid(ende + 2, 1) != "Z";
+}
 } // namespace
 
 QString MakeTempFileName(const QString& prefix, quint32 unique)
@@ -417,9 +433,7 @@ void VerwaisteTempDateienEntfernen(const QString& prefix)
         const qint64 prozess = treffer.hasMatch() ? treffer.captured(1).toLongLong(&ok) : 0;
         if (!ok || prozess > std::numeric_limits<pid_t>::max())
             continue;
-        // Running, under this user or another (EPERM): the number may have been handed on, but
-        // then nothing can tell, and the file stays.
-        if (::kill(pid_t(prozess), 0) == 0 || errno != ESRCH)
+        if (ProzessLaeuft(pid_t(prozess)))
             continue;
         // Only a plain file of this user's; a link or another user's file is none of ours.
         const QByteArray pfad = QFile::encodeName(ordner.filePath(name));

@@ -783,6 +783,7 @@ private slots:
         // What a process that has ended made goes; what a running one owns, what is no file
         // of this user's and what has another name stays.
         QTest::newRow("von einem beendeten Prozess") << "beendet" << false;
+        QTest::newRow("von einem Zombie") << "zombie" << false;
         QTest::newRow("vom laufenden Prozess") << "laufend" << true;
         QTest::newRow("Prozess 1 laeuft") << "init" << true;
         QTest::newRow("Ordner") << "ordner" << true;
@@ -806,13 +807,20 @@ private slots:
         });
         const QDir ordner(temp.path());
         QString name;
-        const pid_t beendet = BeendeterProzess([&] {
-            if (art == QLatin1String("beendet"))
-                (void)MakeTempFileName(QStringLiteral("BV1"), 0);
-        });
+        const bool vomKind = art == QLatin1String("beendet") || art == QLatin1String("zombie");
+        const pid_t beendet = BeendeterProzess(
+            [&] {
+                if (vomKind)
+                    (void)MakeTempFileName(QStringLiteral("BV1"), 0);
+            },
+            art != QLatin1String("zombie"));
         QVERIFY(beendet > 0);
+        const auto abholen = qScopeGuard([&] {
+            if (art == QLatin1String("zombie"))
+                ::waitpid(beendet, nullptr, 0);
+        });
         const QString verwaist = QStringLiteral("BV1-%1-a1B2c3.TMP").arg(beendet);
-        if (art == QLatin1String("beendet")) {
+        if (vomKind) {
             QCOMPARE(ordner.entryList(QDir::Files).size(), 1);
             name = ordner.entryList(QDir::Files).first();
             QVERIFY(name.startsWith(QStringLiteral("BV1-%1-").arg(beendet)));
