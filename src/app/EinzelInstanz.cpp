@@ -70,11 +70,25 @@ EinzelInstanz::~EinzelInstanz()
 
 bool EinzelInstanz::Gesperrt() const { return FSperre && FSperre->isLocked(); }
 
+bool EinzelInstanz::SperreNehmen()
+{
+    if (FSperre->tryLock(0))
+        return true;
+    // A lock file that names no process (an instance killed while writing it, or before) is
+    // stale at once; QLockFile would take it for a live one until it is half a minute old.
+    // Removing it fails while a live instance holds it, so that one keeps its lock.
+    qint64 prozess = 0;
+    QString rechner;
+    QString programm;
+    return FSperre->error() == QLockFile::LockFailedError && !FSperre->getLockInfo(&prozess, &rechner, &programm)
+           && FSperre->removeStaleLockFile() && FSperre->tryLock(0);
+}
+
 bool EinzelInstanz::ErsteInstanzWerden()
 {
     if (!FSperre)
         return true;
-    if (!FSperre->tryLock(0)) {
+    if (!SperreNehmen()) {
         // Another live process holds the lock: we are the second instance. Any other failure
         // (folder missing or read-only) lets us run as the first one, without the rule.
         return FSperre->error() != QLockFile::LockFailedError;

@@ -47,6 +47,7 @@ signals:
     void ProgrammBeenden(); // "quit"
 
 private:
+    bool SperreNehmen();
     void VerbindungAnnehmen();
     QString FSocketPfad;
     std::unique_ptr<QLockFile> FSperre;

@@ -1,6 +1,7 @@
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
 #include "Programmstart.h"
+#include "shared/TextDateien.h"
 
 #include <QApplication>
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is written: a file-size limit must make a save fail, not end the
+    // program with everything typed.
+    DateiGroessenGrenzeAlsFehler();
     // Date names and message arrays come first: every window formats with them.
     Programmstart::TexteVorbereiten();
 
@@ -22,6 +26,10 @@ int main(int argc, char** argv)
         instanz.Senden("front");
         return 0;
     }
+    // Holding the lock, this is the user's only instance: the protocol window's scratch files
+    // ("BV1") that a killed one left in the temporary folder can go.
+    if (instanz.Gesperrt())
+        VerwaisteTempDateienEntfernen(QStringLiteral("BV1"));
 
     // A signal that comes while the windows are made waits until they are.
     signale.emplace();

@@ -11,15 +11,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +76,7 @@ bool IstUtf8OhneMarke(const QByteArray& daten)
 quint8 FormatNachInhalt(const QByteArray& daten)
 {
     const quint8 format = FormatNachKopf(daten);
-    return format == tffAnsi && IstUtf8OhneMarke(daten) ? tffUtf8 : format;
+    return format == tffAnsi && IstUtf8OhneMarke(daten) ? quint8(tffUtf8) : format;
 }
 
 // The text after the mark, or nullopt when a byte does not belong to the encoding: an invalid
@@ -202,51 +206,97 @@ void LoadTextFile(const QString& fileName, QString& text)
     LoadTextFileEx(fileName, format, text);
 }
 
+namespace {
+const char* const SpeicherMuster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+
+// Writes every byte and flushes them; false on any error, errno then says why. A write that
+// fails only when the buffer is flushed (full disk, size limit) counts as well.
+bool AllesSchreiben(QFileDevice& f, QByteArrayView daten)
+{
+    constexpr qsizetype Stueck = qsizetype(1) << 20;
+    for (qsizetype pos = 0; pos < daten.size();) {
+        const qint64 n = f.write(daten.data() + pos, std::min(Stueck, daten.size() - pos));
+        if (n <= 0 || f.error() != QFileDevice::NoError)
+            return false;
+        pos += n;
+    }
+    return f.flush() && f.error() == QFileDevice::NoError;
+}
+
+// Overwrites the file itself. Truncating first would leave it cut at the first block that no
+// longer fits, so the space beyond the old size is reserved before a byte is overwritten;
+// when that fails, the file gets its old size back and nothing else has changed. Only the
+// growth is reserved: the old blocks are there already, and glibc's stand-in for file systems
+// without the call must read what it reserves, which a file opened write-only cannot.
+void AnOrtUndStelleSchreiben(const QString& fileName, QByteArrayView daten)
+{
+    const auto fehler = [&](int nummer) { Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, nummer)); };
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        fehler(errno);
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const int nummer = errno;
+        ::close(fd);
+        fehler(nummer);
+    }
+    struct stat st { };
+    if (::fstat(fd, &st) != 0)
+        fehler(errno);
+    if (daten.size() > st.st_size) {
+        if (const int nummer = ::posix_fallocate(fd, st.st_size, daten.size() - st.st_size); nummer != 0) {
+            [[maybe_unused]] const int zurueck = ::ftruncate(fd, st.st_size);
+            fehler(nummer);
+        }
+    }
+    if (!AllesSchreiben(f, daten) || !f.resize(daten.size()) || ::fsync(fd) != 0)
+        fehler(errno);
+}
+} // namespace
+
+void DateiGroessenGrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer)
 {
-    const char* const muster = "Die Datei \"%s\" kann nicht gespeichert werden.";
+    // Also here, for every caller: a save past the limit must fail, never end the program.
+    DateiGroessenGrenzeAlsFehler();
     // A file the user made read-only is not replaced, although its folder would allow it. The
     // superuser may write every file, so for him the missing write permissions count.
     const QByteArray name = QFile::encodeName(fileName);
     struct stat st { };
-    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const bool vorhanden = ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (vorhanden) {
         if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-            Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            Fehler(muster, fileName, DateiFehlerGrund(fileName, EACCES));
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, EACCES));
     }
     // QSaveFile follows a symbolic link and replaces its target. Where the folder cannot take
     // the temporary file, the file is overwritten in place instead: otherwise a file the user
-    // may write could not be saved at all.
+    // may write could not be saved at all. QSaveFile's own fallback for this would truncate it
+    // first.
     QSaveFile f(fileName);
-    f.setDirectWriteFallback(true);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (errno != EACCES || !vorhanden)
+            Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
+        AnOrtUndStelleSchreiben(fileName, daten);
+        return;
+    }
     // Only where the file is ours can its permissions be set; a file written in place keeps
     // those its owner gave it.
     if (nurFuerBesitzer)
         (void)::fchmod(f.handle(), S_IRUSR | S_IWUSR);
     // QSaveFile::commit() alone is not enough: a write that fails only when the buffer is
-    // flushed (full disk, size limit) leaves the error unnoticed and the cut file renamed over
-    // the old one. So each write and an explicit flush are checked; on any error the
-    // temporary file is dropped with f and the old file is never touched.
-    const auto abbrechen = [&] {
+    // flushed leaves the error unnoticed and the cut file renamed over the old one. On any
+    // error the temporary file is dropped and the old file is never touched.
+    if (!AllesSchreiben(f, daten)) {
         const QString grund = DateiFehlerGrund(fileName, errno);
         f.cancelWriting();
-        Fehler(muster, fileName, grund);
-    };
-    constexpr qsizetype Stueck = qsizetype(1) << 20;
-    for (qsizetype pos = 0; pos < daten.size();) {
-        const qint64 n = f.write(daten.data() + pos, std::min(Stueck, daten.size() - pos));
-        if (n <= 0 || f.error() != QFileDevice::NoError)
-            abbrechen();
-        pos += n;
+        Fehler(SpeicherMuster, fileName, grund);
     }
-    if (!f.flush() || f.error() != QFileDevice::NoError)
-        abbrechen();
     if (!f.commit())
-        Fehler(muster, fileName, DateiFehlerGrund(fileName, errno));
+        Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
 }
 
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)
@@ -302,19 +352,67 @@ QString GetTempDirectory()
     return dir;
 }
 
-QString MakeTempFileName(const QString& prefix, quint32 unique)
+namespace {
+// Only the first three characters of a prefix, and no folder separator: the name stays in
+// the folder.
+QString Vorsilbe(const QString& prefix)
 {
-    // Only the first three characters, and no folder separator: the name stays in the folder.
     QString vorsilbe = prefix.left(3);
     vorsilbe.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return vorsilbe;
+}
+// Whether the process runs, under this user or another (EPERM). Its number may have been
+// handed on to another process since, but then nothing can tell, and it counts as running. A
+// process that has ended but was not yet waited for by its parent (a zombie) owns nothing any
+// more; QLockFile takes it for ended as well.
+bool ProzessLaeuft(pid_t prozess)
+{
+    if (::kill(prozess, 0) != 0 && errno == ESRCH)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(prozess));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "<number> (<name>) <state> ...": the name may hold a ")" of its own.
+    const QByteArray zeile = stat.readAll();
+    const qsizetype ende = zeile.lastIndexOf(')');
+    return ende < 0 || zeile.mid(ende + 2, 1) != "Z";
+}
+} // namespace
+
+QString MakeTempFileName(const QString& prefix, quint32 unique)
+{
+    const QString vorsilbe = Vorsilbe(prefix);
     if (unique != 0)
         return GetTempDirectory() + vorsilbe + QString::number(unique & 0xFFFF, 16).toUpper()
                + QLatin1StringView(".TMP");
     // QTemporaryFile creates the file with O_EXCL and mode 0600, so nobody can slip in a
-    // file or a link under the chosen name.
-    QTemporaryFile datei(GetTempDirectory() + vorsilbe + QLatin1StringView("XXXXXX.TMP"));
+    // file or a link under the chosen name. The process number tells a later start whether
+    // the file's owner still runs.
+    QTemporaryFile datei(GetTempDirectory() + vorsilbe + QLatin1Char('-') + QString::number(::getpid())
+                         + QLatin1StringView("-XXXXXX.TMP"));
     datei.setAutoRemove(false);
     if (!datei.open())
         return QString();
     return datei.fileName();
+}
+
+void VerwaisteTempDateienEntfernen(const QString& prefix)
+{
+    const QDir ordner(GetTempDirectory());
+    const QRegularExpression muster(QLatin1Char('^') + QRegularExpression::escape(Vorsilbe(prefix))
+                                    + QLatin1StringView("-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}\\.TMP$"));
+    for (const QString& name : ordner.entryList({Vorsilbe(prefix) + QLatin1StringView("-*.TMP")}, QDir::Files)) {
+        const QRegularExpressionMatch treffer = muster.match(name);
+        bool ok = false;
+        const qint64 prozess = treffer.hasMatch() ? treffer.captured(1).toLongLong(&ok) : 0;
+        if (!ok || prozess > std::numeric_limits<pid_t>::max())
+            continue;
+        if (ProzessLaeuft(pid_t(prozess)))
+            continue;
+        // Only a plain file of this user's; a link or another user's file is none of ours.
+        const QByteArray pfad = QFile::encodeName(ordner.filePath(name));
+        struct stat st { };
+        if (::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(pfad.constData());
+    }
 }

@@ -41,10 +41,17 @@ void LoadTextFile(const QString& fileName, QString& text);
 // program goes through here.
 // A symbolic link is followed and its target written. A file the user made read-only (no
 // write permission at all, for the superuser too) is not replaced: the save fails. Where the
-// folder cannot take the temporary file, the file is overwritten in place, every write and
-// the flush still checked (an error then may leave it cut). nurFuerBesitzer: the saved file
-// is readable and writable by its owner only.
+// folder cannot take the temporary file, the file is overwritten in place: the space for the
+// new size is reserved before the first byte is overwritten, so a full disk or the file-size
+// limit leaves the old file whole; a later error (every write and the flush still checked)
+// may leave it cut. nurFuerBesitzer: the saved file is readable and writable by its owner only.
+// Calls DateiGroessenGrenzeAlsFehler first.
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer = false);
+
+// From now on a write past the file-size limit (ulimit -f) fails with an error, as one on a
+// full disk, instead of ending the whole process with SIGXFSZ: the program calls it before
+// anything else.
+void DateiGroessenGrenzeAlsFehler();
 
 // Saves the text in the given form (0 counts as ANSI): lines end in CR LF, the last one
 // included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and
@@ -68,6 +75,10 @@ int TextSuchen(const QString& text, const QString& muster, int start, bool gross
 QString GetTempDirectory();
 // A file name in the temporary folder from the prefix (its first three characters) and the
 // number: "<prefix><the number's low 16 bits in hex>.TMP". With unique 0 a name not yet taken
-// is chosen and the empty file is created (exclusively, readable only by the user); empty
-// when that fails.
+// is chosen, "<prefix>-<process number>-<6 letters or digits>.TMP", and the empty file is
+// created (exclusively, readable only by the user); empty when that fails.
 QString MakeTempFileName(const QString& prefix, quint32 unique);
+// Removes the files MakeTempFileName(prefix, 0) made for this user whose process no longer
+// runs: what an instance that was killed left behind. A file whose process number is taken
+// by any running process stays.
+void VerwaisteTempDateienEntfernen(const QString& prefix);

@@ -1,3 +1,6 @@
+#include "BeendeterProzess.h"
+#include "DateiGroessenGrenze.h"
+#include "Testdateien.h"
 #include "app/EinzelInstanz.h"
 
 #include <QDir>
@@ -10,6 +13,41 @@
 #include <csignal>
 #include <pwd.h>
 #include <unistd.h>
+
+namespace {
+// The surroundings of a real program of its own: runtime, home, configuration and temporary
+// folder, offscreen.
+struct ProgrammOrdner {
+    QTemporaryDir Laufzeit;
+    QTemporaryDir Heim;
+    QTemporaryDir Temp;
+    QString Einstellungen() const { return Heim.filePath(QStringLiteral("config/Brevantolin/Brevantolin.ini")); }
+    void Vorbereiten(QProcess& programm) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit.path());
+        env.insert(QStringLiteral("HOME"), Heim.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Heim.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("TMPDIR"), Temp.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programm.setProcessEnvironment(env);
+    }
+    // Once the program's socket answers; false when it ended before.
+    bool Bereit(QProcess& programm) const
+    {
+        EinzelInstanz sonde(QStringLiteral("Brevantolin V1.31"), Laufzeit.path());
+        return programm.waitForStarted()
+               && QTest::qWaitFor([&] { return programm.state() != QProcess::Running || sonde.Senden("ping", 200); },
+                                  20000)
+               && programm.state() == QProcess::Running;
+    }
+    QStringList TempDateien() const
+    {
+        return QDir(Temp.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
+};
+} // namespace
 
 class TestEinzelInstanz : public QObject {
     Q_OBJECT
@@ -261,6 +299,121 @@ private slots:
         QCOMPARE(erste.exitStatus(), QProcess::NormalExit);
         QCOMPARE(erste.exitCode(), 0);
         QCOMPARE(tempOrdner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    void sperrdateiOhneProzessIstVerwaist_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("leere Zeilen") << QByteArray("\n\n\n");
+        QTest::newRow("keine Zahl") << QByteArray("abc\nbrevantolin\nrechner\n");
+        QTest::newRow("Null") << QByteArray("0\nbrevantolin\nrechner\n");
+    }
+    void sperrdateiOhneProzessIstVerwaist()
+    {
+        // An instance killed while it wrote its lock file: the next start takes the lock at
+        // once. The lock of a running instance stays its own, whatever its file holds.
+        QFETCH(QByteArray, inhalt);
+        QTemporaryDir ordner;
+        const QString sperre = ordner.filePath(QStringLiteral("x.lock"));
+        DateiSchreiben(sperre, inhalt);
+        EinzelInstanz erste(QStringLiteral("X"), ordner.path());
+        QVERIFY(erste.ErsteInstanzWerden());
+        QVERIFY(erste.Gesperrt());
+        QSignalSpy vorne(&erste, &EinzelInstanz::NachVorne);
+
+        DateiSchreiben(sperre, inhalt);
+        EinzelInstanz zweite(QStringLiteral("X"), ordner.path());
+        QVERIFY(!zweite.ErsteInstanzWerden());
+        QVERIFY(!zweite.Gesperrt());
+        QVERIFY(erste.Gesperrt());
+        QVERIFY(zweite.Senden("front"));
+        QVERIFY(vorne.wait(5000));
+    }
+
+    void neuerStartRaeumtAuf_data()
+    {
+        QTest::addColumn<bool>("getoetet");
+        QTest::newRow("nach SIGKILL") << true;
+        QTest::newRow("leere Sperrdatei") << false;
+    }
+    void neuerStartRaeumtAuf()
+    {
+        // What an instance that was killed left behind: its lock (with its process number, or
+        // empty when it was killed while writing it), its socket and the protocol window's
+        // scratch file. The next start runs, and its scratch file replaces the old one; the
+        // scratch file of a process that still runs (this test) stays.
+        QFETCH(bool, getoetet);
+        ProgrammOrdner ordner;
+        const QString lebend = QStringLiteral("BV1-%1-a1B2c3.TMP").arg(::getpid());
+        DateiSchreiben(ordner.Temp.filePath(lebend), QByteArray());
+        if (getoetet) {
+            QProcess erste;
+            ordner.Vorbereiten(erste);
+            erste.start(QStringLiteral(BREVANTOLIN_PROGRAMM), {});
+            QVERIFY(ordner.Bereit(erste));
+            QTRY_COMPARE_WITH_TIMEOUT(ordner.TempDateien().size(), 2, 20000);
+            QCOMPARE(::kill(pid_t(erste.processId()), SIGKILL), 0);
+            QVERIFY(erste.waitForFinished(20000));
+            QCOMPARE(erste.exitStatus(), QProcess::CrashExit);
+        } else {
+            DateiSchreiben(ordner.Laufzeit.filePath(QStringLiteral("brevantolin-v1.31.lock")), QByteArray());
+            const pid_t beendet = BeendeterProzess();
+            QVERIFY(beendet > 0);
+            DateiSchreiben(ordner.Temp.filePath(QStringLiteral("BV1-%1-x9Y8z7.TMP").arg(beendet)), QByteArray());
+        }
+        const QStringList vorher = ordner.TempDateien();
+        QCOMPARE(vorher.size(), 2);
+        QVERIFY(vorher.contains(lebend));
+
+        QProcess naechste;
+        ordner.Vorbereiten(naechste);
+        naechste.start(QStringLiteral(BREVANTOLIN_PROGRAMM), {});
+        QVERIFY(ordner.Bereit(naechste));
+        const auto neueDateien = [&] {
+            QStringList neu = ordner.TempDateien();
+            for (const QString& name : vorher)
+                neu.removeAll(name);
+            return neu;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(neueDateien().size(), 1, 20000);
+        QStringList erwartet{lebend, neueDateien().first()};
+        erwartet.sort();
+        QCOMPARE(ordner.TempDateien(), erwartet);
+
+        EinzelInstanz sonde(QStringLiteral("Brevantolin V1.31"), ordner.Laufzeit.path());
+        QVERIFY(sonde.Senden("quit"));
+        QVERIFY(naechste.waitForFinished(20000));
+        QCOMPARE(naechste.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(naechste.exitCode(), 0);
+        QCOMPARE(ordner.TempDateien(), QStringList{lebend});
+    }
+
+    void dateiGroessenGrenzeBeendetNicht()
+    {
+        // Under a file-size limit smaller than the settings file the settings cannot be saved
+        // when the program ends: the save fails, the old file stays, and the program ends as
+        // it should, with lock, socket and scratch file gone. The limit is set in the
+        // program's process only; the signal that comes with it must not end the program.
+        ProgrammOrdner ordner;
+        QVERIFY(QDir().mkpath(QFileInfo(ordner.Einstellungen()).absolutePath()));
+        const QByteArray alt = "[General]\nFilePath=/" + QByteArray(3000, 'o') + "/\n";
+        DateiSchreiben(ordner.Einstellungen(), alt);
+        QProcess programm;
+        ordner.Vorbereiten(programm);
+        DateiGroessenGrenzeImKind(programm, 2048);
+        programm.start(QStringLiteral(BREVANTOLIN_PROGRAMM), {});
+        QVERIFY(ordner.Bereit(programm));
+        QTRY_COMPARE_WITH_TIMEOUT(ordner.TempDateien().size(), 1, 20000);
+
+        QCOMPARE(::kill(pid_t(programm.processId()), SIGTERM), 0);
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        QCOMPARE(DateiInhalt(ordner.Einstellungen()), alt);
+        QCOMPARE(QDir(ordner.Laufzeit.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(ordner.TempDateien(), QStringList());
     }
 };
 

@@ -2,7 +2,9 @@
 // line-break kind, failed loads and saves with their German reasons, the editor search and
 // the temporary files.
 #include "AndererNutzer.h"
+#include "BeendeterProzess.h"
 #include "DateiGroessenGrenze.h"
+#include "KleinesDateisystem.h"
 #include "Testdateien.h"
 #include "platform/DateiFehler.h"
 #include "shared/ResConst.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -568,6 +571,56 @@ private slots:
         QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("text.txt")});
     }
 
+    void anOrtUndStelleOhnePlatz_data()
+    {
+        QTest::addColumn<int>("neu");
+        QTest::addColumn<int>("frei");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<QString>("meldung");
+        // The old file has 5000 bytes. frei: what is left on the file system (-1: not filled);
+        // grenze: the file-size limit of the saving process (0: none); meldung: the reason
+        // given, empty when the save goes through.
+        const QString gespeichert = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.");
+        QTest::newRow("voll, neuer Text laenger")
+            << 20000 << 4096 << 0 << gespeichert + Grund(ResConst::DateiGrund::DatentraegerVoll);
+        QTest::newRow("Groessengrenze, neuer Text laenger") << 20000 << -1 << 8192 << gespeichert;
+        QTest::newRow("voll, neuer Text kuerzer") << 1000 << 0 << 0 << QString();
+        QTest::newRow("der Rest reicht") << 12000 << 8192 << 0 << QString();
+    }
+    void anOrtUndStelleOhnePlatz()
+    {
+        // Overwritten in place on a full disk or at the size limit: either the whole new text
+        // is there or the old one stays byte for byte, and nothing is left beside it.
+        QFETCH(int, neu);
+        QFETCH(int, frei);
+        QFETCH(int, grenze);
+        QFETCH(QString, meldung);
+        KleinesDateisystem platte;
+        if (!platte.Gesetzt())
+            QSKIP("no small file system can be mounted here");
+        // The file belongs to the other user, its folder (the file system's root) to root.
+        const QByteArray alt(5000, 'a');
+        const QString pfad = DateiSchreiben(platte.Pfad(QStringLiteral("text.txt")), alt);
+        QVERIFY(::chown(QFile::encodeName(pfad).constData(), AndererNutzerId, AndererNutzerId) == 0);
+        if (frei >= 0)
+            QVERIFY(platte.Fuellen(frei));
+        const QByteArray daten(neu, 'n');
+        const std::optional<QByteArray> gemeldet = AlsAndererNutzerText([&] {
+            std::optional<DateiGroessenGrenze> g;
+            if (grenze > 0 && !g.emplace(rlim_t(grenze)).Gesetzt())
+                return QByteArray("keine Grenze");
+            return Meldung([&] { DateiSicherSchreiben(pfad, daten); }).toUtf8();
+        });
+        if (!gemeldet)
+            QSKIP("no other user can be taken here");
+        QCOMPARE(QString::fromUtf8(*gemeldet), meldung.isEmpty() ? meldung : meldung.arg(pfad));
+        QCOMPARE(Lesen(pfad), meldung.isEmpty() ? daten : alt);
+        QStringList erwartet{QStringLiteral("text.txt")};
+        if (frei >= 0)
+            erwartet.prepend(QStringLiteral(".fuellung"));
+        QCOMPARE(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+    }
+
     void speichernInFehlendenOrdner()
     {
         const QString pfad = Pfad(QStringLiteral("fehlt/datei.txt"));
@@ -721,6 +774,80 @@ private slots:
         QCOMPARE(fest, dir + QStringLiteral("BV11A2B.TMP"));
         QVERIFY(!QFileInfo::exists(fest));
         QCOMPARE(MakeTempFileName(QStringLiteral("a/b"), 0x12345), dir + QStringLiteral("a_b2345.TMP"));
+    }
+
+    void verwaisteTempDateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("bleibt");
+        // What a process that has ended made goes; what a running one owns, what is no file
+        // of this user's and what has another name stays.
+        QTest::newRow("von einem beendeten Prozess") << "beendet" << false;
+        QTest::newRow("von einem Zombie") << "zombie" << false;
+        QTest::newRow("vom laufenden Prozess") << "laufend" << true;
+        QTest::newRow("Prozess 1 laeuft") << "init" << true;
+        QTest::newRow("Ordner") << "ordner" << true;
+        QTest::newRow("Link") << "link" << true;
+        QTest::newRow("anderer Nutzer") << "fremd" << true;
+        QTest::newRow("andere Vorsilbe") << "vorsilbe" << true;
+        QTest::newRow("ohne Prozessnummer") << "ohne" << true;
+    }
+    void verwaisteTempDateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, bleibt);
+        QTemporaryDir temp;
+        const QByteArray altTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const auto zurueck = qScopeGuard([&] {
+            if (altTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", altTemp);
+        });
+        const QDir ordner(temp.path());
+        QString name;
+        const bool vomKind = art == QLatin1String("beendet") || art == QLatin1String("zombie");
+        const pid_t beendet = BeendeterProzess(
+            [&] {
+                if (vomKind)
+                    (void)MakeTempFileName(QStringLiteral("BV1"), 0);
+            },
+            art != QLatin1String("zombie"));
+        QVERIFY(beendet > 0);
+        const auto abholen = qScopeGuard([&] {
+            if (art == QLatin1String("zombie"))
+                ::waitpid(beendet, nullptr, 0);
+        });
+        const QString verwaist = QStringLiteral("BV1-%1-a1B2c3.TMP").arg(beendet);
+        if (vomKind) {
+            QCOMPARE(ordner.entryList(QDir::Files).size(), 1);
+            name = ordner.entryList(QDir::Files).first();
+            QVERIFY(name.startsWith(QStringLiteral("BV1-%1-").arg(beendet)));
+        } else if (art == QLatin1String("laufend")) {
+            name = QFileInfo(MakeTempFileName(QStringLiteral("BV1"), 0)).fileName();
+        } else if (art == QLatin1String("ordner")) {
+            name = verwaist;
+            QVERIFY(ordner.mkdir(name));
+        } else if (art == QLatin1String("link")) {
+            name = verwaist;
+            QVERIFY(QFile::link(DateiSchreiben(Pfad(QStringLiteral("linkziel.TMP")), "x"), ordner.filePath(name)));
+        } else {
+            name = art == QLatin1String("init")       ? QStringLiteral("BV1-1-a1B2c3.TMP")
+                   : art == QLatin1String("vorsilbe") ? QStringLiteral("BV2-%1-a1B2c3.TMP").arg(beendet)
+                   : art == QLatin1String("ohne")     ? QStringLiteral("BV1a1B2c3.TMP")
+                                                      : verwaist;
+            DateiSchreiben(ordner.filePath(name), QByteArray());
+            if (art == QLatin1String("fremd")) {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a file to another user");
+                QVERIFY(::chown(QFile::encodeName(ordner.filePath(name)).constData(), AndererNutzerId, AndererNutzerId)
+                        == 0);
+            }
+        }
+        VerwaisteTempDateienEntfernen(QStringLiteral("BV1"));
+        QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 bleibt ? QStringList{name} : QStringList());
     }
 };
 

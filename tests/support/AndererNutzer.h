@@ -49,9 +49,10 @@ inline std::optional<QByteArray> AlsAndererNutzerText(const std::function<QByteA
         text.append(puffer, n);
     ::close(rohr[0]);
     int status = 0;
-    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) == 3)
+    if (::waitpid(kind, &status, 0) != kind || (WIFEXITED(status) && WEXITSTATUS(status) == 3))
         return std::nullopt;
-    if (WEXITSTATUS(status) != 0)
+    // A piece that a signal ended failed: it must never pass for a skip.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QByteArray();
     return text;
 }
