@@ -357,11 +357,13 @@ private slots:
         for (int art : {WSchreiben, WKorrektur, WProtokoll}) {
             const QByteArray f = namen[art];
             QTest::newRow(f + ", Bearbeiten, Suchen") << art << int(Qt::Key_B) << false;
-            QTest::newRow(f + ", Bearbeiten, F3") << art << int(Qt::Key_B) << true;
+            // The writing window always searches its one editor.
+            if (art != WSchreiben)
+                QTest::newRow(f + ", Bearbeiten, F3") << art << int(Qt::Key_B) << true;
         }
         QTest::newRow("Korrektur, Einstellungen, Suchen") << int(WKorrektur) << int(Qt::Key_E) << false;
         QTest::newRow("Protokoll, Protokoll-Datei, Suchen") << int(WProtokoll) << int(Qt::Key_D) << false;
-        QTest::newRow("Schreiben, Datei, F3") << int(WSchreiben) << int(Qt::Key_D) << true;
+        QTest::newRow("Schreiben, Datei, Suchen") << int(WSchreiben) << int(Qt::Key_D) << false;
     }
     void suchtNachMenueImEditorDavor()
     {
