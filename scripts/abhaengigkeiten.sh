@@ -7,6 +7,8 @@ PAKETE="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   xvfb xauth xdotool xclip x11-apps poppler-utils unrtf"
 # The screen-reader window look-up asks the X server through libxcb.
 PAKETE="$PAKETE libxcb1-dev"
+# Focus tests on a desktop: a window manager, and the accessibility bus read as a screen reader does.
+PAKETE="$PAKETE openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
 FEHLT=""
 for p in $PAKETE; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT="$FEHLT $p"

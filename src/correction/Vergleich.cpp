@@ -10,6 +10,7 @@
 #include "screenreader/DispatchSRD.h"
 #include "shared/Anzeige.h"
 #include "shared/Dokument.h"
+#include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
@@ -90,6 +91,7 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     VergleichVerbinden();
     AuswertungVerbinden();
     DruckenVerbinden();
+    MenueleisteBeobachten(menuBar());
     SuchenVerbinden();
     EinstellungenVerbinden();
     // Ctrl+K opens a corrected text rather than deleting to the line end.
@@ -248,7 +250,7 @@ TVergleichRichEdit* TVergleichForm::EditorMitTag(int tag) const
 
 QWidget* TVergleichForm::FokusSteuerelement() const
 {
-    QWidget* w = focusWidget();
+    QWidget* w = ::ActiveControl(const_cast<TVergleichForm*>(this));
     // The editors' viewports belong to their editors.
     while (w && w != this && TagVon(w) == 0 && w->parentWidget() && !qobject_cast<const TVergleichRichEdit*>(w))
         w = w->parentWidget();

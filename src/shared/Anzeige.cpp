@@ -1,5 +1,7 @@
 #include "shared/Anzeige.h"
 
+#include "shared/Fensterhilfen.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QAbstractItemView>
@@ -9,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -301,6 +304,11 @@ QWidget* ActiveControl(QWidget* fenster)
     if (!fenster)
         return nullptr;
     QWidget* fokus = fenster->focusWidget();
+    // While the menu bar holds the focus (Alt, a menu's shortcut, a menu closed with Escape)
+    // it stands for the control that had it before: commands act on that one and dialogs give
+    // the focus back to it.
+    if (auto* leiste = qobject_cast<QMenuBar*>(fokus))
+        fokus = FokusVorMenueleiste(leiste);
     // A scroll area's viewport stands for the scroll area: the page of an editor is the editor.
     if (auto* bereich = fokus ? qobject_cast<QAbstractScrollArea*>(fokus->parentWidget()) : nullptr;
         bereich && bereich->viewport() == fokus)

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,6 +22,51 @@
 #endif
 
 namespace {
+// Notes the control a menu bar took the focus from and gives the focus back to it when the bar
+// is left holding it with nothing highlighted. Qt gives it back only to a control it noted
+// itself, and it notes none when the bar takes the focus while its window is not yet active
+// again (a menu the program reopens right after a dialog) and forgets it when a dialog opens
+// while the bar holds the focus: the bar would keep a focus on which no key does anything.
+class TMenueleistenFokus : public QObject {
+public:
+    explicit TMenueleistenFokus(QMenuBar* leiste) : QObject(leiste), FLeiste(leiste)
+    {
+        leiste->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+            if (neu != FLeiste)
+                return;
+            // Focus coming from no control (the window activated again) or from another window
+            // (a dialog closing) leaves the control noted before.
+            if (alt && alt != FLeiste && alt->window() == FLeiste->window())
+                FVorher = alt;
+            PruefenNachher();
+        });
+    }
+    QWidget* Vorher() const { return FVorher; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (objekt == FLeiste && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+            PruefenNachher();
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    // Once the bar has dealt with the key or the focus (Escape, Alt, a menu opening).
+    void PruefenNachher()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (FLeiste->hasFocus() && !FLeiste->activeAction() && !QApplication::activePopupWidget() && FVorher
+                && FVorher->isVisible() && FVorher->isEnabled())
+                FVorher->setFocus(Qt::MenuBarFocusReason);
+        });
+    }
+
+    QMenuBar* FLeiste;
+    QPointer<QWidget> FVorher;
+};
+
 #ifdef BREVANTOLIN_MIT_XCB
 // Qt asks the X server for the focus with the time of the last event it saw; when another
 // program took the focus later, the server ignores that request. Here the window is raised
@@ -72,6 +121,16 @@ QWidget* FindWindowByTitleSuffix(const QString& title)
     }
     const int i = FindWindowByTitleSuffix(captions, title);
     return i < 0 ? nullptr : fenster.at(i);
+}
+
+void MenueleisteBeobachten(QMenuBar* leiste) { new TMenueleistenFokus(leiste); }
+
+QWidget* FokusVorMenueleiste(const QMenuBar* leiste)
+{
+    for (QObject* kind : leiste ? leiste->children() : QObjectList())
+        if (auto* fokus = dynamic_cast<TMenueleistenFokus*>(kind))
+            return fokus->Vorher();
+    return nullptr;
 }
 
 bool ForceForegroundWindow(QWidget* fenster)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMenuBar;
 class QWidget;
 
 // --- pure (core library) ---
@@ -22,6 +23,14 @@ int FindWindowByTitleSuffix(const QStringList& captionsInFensterreihenfolge, con
 
 // This process's visible top-level windows whose caption ends with the title; nullptr if none.
 QWidget* FindWindowByTitleSuffix(const QString& title);
+
+// Notes, each time the menu bar takes the focus (Alt, a menu's shortcut), the control of its
+// window that had it, and gives the focus back to that control whenever the bar is left holding
+// it with no menu title highlighted. Qt keeps that control to itself and loses it when a dialog
+// opens while the bar holds the focus; the windows need it to act on and to return to.
+void MenueleisteBeobachten(QMenuBar* leiste);
+// The control that had the focus before the menu bar took it last; nullptr if none is noted.
+QWidget* FokusVorMenueleiste(const QMenuBar* leiste);
 
 // Restores a minimised window, raises and activates it. True when it is the active window
 // at the end (a window manager may refuse focus stealing).

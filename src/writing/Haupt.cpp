@@ -14,6 +14,7 @@
 #include "shared/Anzeige.h"
 #include "shared/Dokument.h"
 #include "shared/Drucken.h"
+#include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/LwHintergrund.h"
 #include "shared/MenueKuerzel.h"
@@ -134,6 +135,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::
     };
     for (const auto& [aktion, methode] : befehle)
         BefehlVerbinden(aktion, methode);
+    MenueleisteBeobachten(menuBar());
     SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.

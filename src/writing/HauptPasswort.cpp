@@ -1,6 +1,7 @@
 // The writing window's password protection: the gate in front of the Settings menu, the
 // change and protection commands. The correction command asks through PasswortAbfragen too.
 #include "platform/Befehl.h"
+#include "shared/Anzeige.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 #include "ui_Haupt.h"
@@ -11,6 +12,17 @@
 
 #include <QMenuBar>
 #include <QTimer>
+
+namespace {
+// The item a menu opened from the keyboard selects: the first that Down could reach.
+QAction* ErsterEintrag(const QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+            return a;
+    return nullptr;
+}
+} // namespace
 
 void TForm1::PasswortVerbinden()
 {
@@ -24,6 +36,10 @@ void TForm1::PasswortVerbinden()
 
 bool TForm1::PasswortAbfragen(bool altesPasswortS)
 {
+    // The Settings menu asks while the menu bar holds the focus, and the bar forgets whom to
+    // give it back to once the prompt takes it: given back here, the focus goes where it was
+    // before Alt, not to the bar.
+    const auto fokus = FokusMerken(this, MerkActiveControl);
     TPasswortAbfragenForm dialog(this);
     dialog.SetAltesPasswortS(altesPasswortS);
     if (Plattform::Dialoge().Modal(dialog) != QDialog::Accepted)
@@ -69,8 +85,12 @@ void TForm1::MenuEinstellungenClick()
             // appearing, its title only highlighted.
             FUi->MenuEinstellungen->setAttribute(Qt::WA_OutsideWSRange, false);
             menuBar()->setActiveAction(FUi->MenuEinstellungen->menuAction());
-            if (!FUi->MenuEinstellungen->isVisible())
+            if (!FUi->MenuEinstellungen->isVisible()) {
                 FPasswortSchonAbgefragtS = false;
+                return;
+            }
+            // As after Alt+E, so that a screen reader names an item at once.
+            FUi->MenuEinstellungen->setActiveAction(ErsterEintrag(FUi->MenuEinstellungen));
         });
     });
 }

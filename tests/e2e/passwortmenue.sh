@@ -103,8 +103,9 @@ for weg in tasten maus; do
   TITEL_X=$(($(echo "$ort" | awk '/Absolute upper-left X/ { print $4 }') + 10))
   TITEL_Y=$(($(echo "$ort" | awk '/Absolute upper-left Y/ { print $4 }') - 10))
   [ -z "${PASSWORTMENUE_BILD:-}" ] || import -window root "$PASSWORTMENUE_BILD"
-  # Korrekturmöglichkeiten, Passwort-Sicherung, Sounds, Tabulator-Taste, Zeitintervall.
-  xdotool key --delay 100 Down Down Down Down Down Return
+  # Korrekturmöglichkeiten is selected as after Alt+E; Passwort-Sicherung, Sounds,
+  # Tabulator-Taste, Zeitintervall.
+  xdotool key --delay 100 Down Down Down Down Return
   Z=$(fenster_da "^Zeit eingeben\$")
   [ -n "$Z" ] || fehler "Zeitintervall nicht mit der Tastatur gewählt ($weg)"
   xdotool windowfocus --sync "$Z"

@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -342,6 +343,89 @@ private slots:
         editor(art)->setFocus();
         weitersuchen(art);
         QCOMPARE(auswahl(editor(art)), (Auswahl{2, 4}));
+    }
+
+    // A menu opened with its Alt key and closed with one Escape leaves the menu bar holding
+    // the focus, its title highlighted. Find, F3 and the focus after the find dialog then
+    // belong to the editor that had the focus before the menu.
+    void suchtNachMenueImEditorDavor_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("menue");   // the Alt key of a menu
+        QTest::addColumn<bool>("weiter"); // F3 after a first search instead of the find dialog
+        const char* namen[] = {"Schreiben", "Korrektur", "Protokoll"};
+        for (int art : {WSchreiben, WKorrektur, WProtokoll}) {
+            const QByteArray f = namen[art];
+            QTest::newRow(f + ", Bearbeiten, Suchen") << art << int(Qt::Key_B) << false;
+            // The writing window always searches its one editor.
+            if (art != WSchreiben)
+                QTest::newRow(f + ", Bearbeiten, F3") << art << int(Qt::Key_B) << true;
+        }
+        QTest::newRow("Korrektur, Einstellungen, Suchen") << int(WKorrektur) << int(Qt::Key_E) << false;
+        QTest::newRow("Protokoll, Protokoll-Datei, Suchen") << int(WProtokoll) << int(Qt::Key_D) << false;
+        QTest::newRow("Schreiben, Datei, Suchen") << int(WSchreiben) << int(Qt::Key_D) << false;
+    }
+    void suchtNachMenueImEditorDavor()
+    {
+        QFETCH(int, art);
+        QFETCH(int, menue);
+        QFETCH(bool, weiter);
+        QWidget* w = fenster(art);
+        vorbereiten(art, QStringLiteral("ab ab ab"));
+        if (weiter)
+            suchen(art, QStringLiteral("ab"));
+        QCOMPARE(w->focusWidget(), editor(art));
+
+        QTest::keyClick(w, Qt::Key(menue), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        auto* leiste = w->findChild<QMenuBar*>();
+        QCOMPARE(w->focusWidget(), leiste);
+        QVERIFY(leiste->activeAction());
+
+        if (weiter) {
+            QTest::keyClick(w, Qt::Key_F3);
+        } else {
+            QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+            TSuchDialog* d = dialog(art, "DialogSuchen");
+            QVERIFY(d->isVisible());
+            teil<QLineEdit>(d, "EditSuchen")->setText(QStringLiteral("ab"));
+            QTest::mouseClick(teil<QPushButton>(d, "ButtonWeitersuchen"), Qt::LeftButton);
+            QVERIFY(!d->isVisible());
+            QCOMPARE(w->focusWidget(), editor(art));
+        }
+        QCOMPARE(auswahl(editor(art)), (weiter ? Auswahl{3, 2} : Auswahl{0, 2}));
+        QVERIFY(dialoge->Meldungen.isEmpty());
+    }
+
+    // A menu closed with one Escape leaves the bar holding the focus; another window taken to
+    // the front and left again ends that, and the focus is in the editor again, not on a bar
+    // with nothing highlighted on which no key does anything.
+    void fokusNachFensterwechselImEditor_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Schreiben") << int(WSchreiben);
+        QTest::newRow("Korrektur") << int(WKorrektur);
+        QTest::newRow("Protokoll") << int(WProtokoll);
+    }
+    void fokusNachFensterwechselImEditor()
+    {
+        QFETCH(int, art);
+        QWidget* w = fenster(art);
+        vorbereiten(art, QStringLiteral("ab"));
+        QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QCOMPARE(w->focusWidget(), w->findChild<QMenuBar*>());
+
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::focusWidget(), editor(art));
     }
 
     void protokollTitelWirdNichtDurchsucht()

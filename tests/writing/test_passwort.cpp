@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace {
@@ -256,6 +257,62 @@ private slots:
         t.Fenster->SetPasswortSchonAbgefragtS(true);
         einstellungenSchliessen();
         QVERIFY(!t.Fenster->PasswortSchonAbgefragtS());
+    }
+
+    // Opened with Alt+E from the editor, the protected menu asks while the menu bar holds the
+    // focus. Whatever the prompt's answer and whatever is chosen in the menu reopened after it,
+    // the focus ends in the editor again, not on the bar; the reopened menu selects its first
+    // item, as a menu opened with Alt does.
+    void fokusNachDerAbfrage_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QList<int>>("tasten"); // pressed in the reopened menu, then on the bar
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("eingabeTitel");
+        QTest::addColumn<bool>("schutzNachher");
+        const QStringList keine;
+        QTest::newRow("Abbruch") << "<Abbrechen>" << QList<int>{} << keine << keine << true;
+        QTest::newRow("falsch") << "Geheim" << QList<int>{} << QStringList{Ungueltig} << keine << true;
+        QTest::newRow("richtig, Zeitintervall")
+            << "geheim" << QList<int>{Qt::Key_Z} << keine << QStringList{QStringLiteral("Zeit eingeben")} << true;
+        QTest::newRow("richtig, Down und Return")
+            << "geheim" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << keine
+            << QStringList{QStringLiteral("Zeit eingeben")} << true;
+        QTest::newRow("richtig, Schutz aus") << "geheim" << QList<int>{Qt::Key_P} << keine << keine << false;
+        QTest::newRow("richtig, zweimal Escape")
+            << "geheim" << QList<int>{Qt::Key_Escape, Qt::Key_Escape} << keine << keine << true;
+    }
+    void fokusNachDerAbfrage()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QList<int>, tasten);
+        TEinstellungen e;
+        e.PasswortHash = PasswortHashen(QStringLiteral("geheim"), 1000);
+        e.PwSicherung = true;
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), e));
+        t.Dialoge->ModalSchritte.enqueue([eingabe](QDialog& d) { return DialogBedienen(d, eingabe); });
+        t.Starten();
+        auto* editor = t.Fenster->findChild<QTextEdit*>(QStringLiteral("RichEdit"));
+        editor->setFocus();
+        QCOMPARE(QApplication::focusWidget(), editor);
+
+        QTest::keyClick(t.Fenster, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(t.Dialoge->ModalTitel, QStringList{Eingeben});
+        QMenu* menue = t.Menue("MenuEinstellungen");
+        if (eingabe == QLatin1String("geheim")) {
+            QTRY_VERIFY(einstellungenAufgeklappt());
+            QCOMPARE(menue->activeAction(), t.Aktion("MenuEinstellungenKorrektur"));
+        }
+        for (int taste : tasten) {
+            QWidget* ziel = QApplication::activePopupWidget();
+            QTest::keyClick(ziel ? ziel : QApplication::focusWidget(), Qt::Key(taste));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(t.Fenster->focusWidget(), editor);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTEST(t.Dialoge->Meldungen, "meldungen");
+        QTEST(t.Dialoge->EingabeTitel, "eingabeTitel");
+        QTEST(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), "schutzNachher");
     }
 
     void gespeichertWirdNurDerHash()

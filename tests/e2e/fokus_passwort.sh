@@ -1,0 +1,96 @@
+#!/bin/sh
+# End-to-end, with a window manager and read as a screen reader reads it: with the password
+# protection on, the Settings menu opened with Alt+E from the writing window's editor gives the
+# focus back to the editor whatever happens at the prompt: Escape, a wrong password (OK clicked
+# with the mouse), the right one followed by "Zeitintervall" or by switching the protection off.
+# The menu reopened after the right password has its first item selected, as after a plain Alt+E.
+# Usage: fokus_passwort.sh <brevantolin>
+set -eu
+PROGRAMM=$1
+. "$(dirname "$0")/e2e_hilfen.sh"
+
+fehler() {
+  echo "FEHLER: $*"
+  [ -z "${FOKUS_BILD:-}" ] || import -window root "$FOKUS_BILD" || true
+  exit 1
+}
+. "$(dirname "$0")/fenstermanager.sh"
+EDITOR="text|Text"
+ERSTER="menu item|Korrekturmöglichkeiten ein"
+
+# The prompt is there: typed entry and Return, "<Escape>", or the entry and a click on OK.
+passwort() {
+  P=$(fenster_da "^Passwort eingeben\$")
+  [ -n "$P" ] || fehler "keine Passwortabfrage ($2)"
+  case "$1" in
+  "<Escape>") xdotool key Escape ;;
+  *"<Maus>")
+    xdotool type --delay 20 "${1%<Maus>}"
+    klicken "push button" "OK"
+    ;;
+  *)
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    ;;
+  esac
+  fenster_weg "^Passwort eingeben\$"
+}
+
+"$PROGRAMM" &
+PID=$!
+WID=$(fenster_da "Dokument - Brevantolin V1.31")
+[ -n "$WID" ] || fehler "kein Schreibfenster"
+xdotool windowactivate --sync "$WID"
+warte_fokus "$EDITOR" "nach dem Start"
+
+# --- without protection: set the password, then switch the protection on ---
+xdotool key alt+e
+warte_gewaehlt "$ERSTER" "Alt+E ohne Schutz"
+xdotool key w
+A=$(fenster_da "Passwort ändern")
+[ -n "$A" ] || fehler "kein Dialog für das neue Passwort"
+xdotool type --delay 20 "geheim"
+xdotool key Tab
+xdotool type --delay 20 "geheim"
+xdotool key Return
+box "Das Passwort wurde geändert!"
+warte_fokus "$EDITOR" "nach dem Ändern des Passworts"
+xdotool key alt+e
+warte_gewaehlt "$ERSTER" "Alt+E ohne Schutz"
+xdotool key p
+box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
+warte_fokus "$EDITOR" "nach dem Einschalten des Schutzes"
+echo "OK: Passwort gesetzt, Schutz ein, Fokus im Editor"
+
+# --- with protection ---
+xdotool key alt+e
+passwort "<Escape>" "Escape"
+warte_fokus "$EDITOR" "nach Escape in der Abfrage"
+
+xdotool key alt+e
+passwort "Geheim<Maus>" "falsch"
+box "Das eingegebene Passwort ist ungültig!"
+warte_fokus "$EDITOR" "nach falschem Passwort"
+echo "OK: nach Escape und falschem Passwort Fokus im Editor"
+
+xdotool key alt+e
+passwort "geheim" "richtig, Zeitintervall"
+warte_gewaehlt "$ERSTER" "wieder geöffnetes Menü"
+xdotool key z
+Z=$(fenster_da "^Zeit eingeben\$")
+[ -n "$Z" ] || fehler "Zeitintervall nicht gewählt"
+xdotool key Escape
+fenster_weg "^Zeit eingeben\$"
+warte_fokus "$EDITOR" "nach Zeitintervall"
+
+xdotool key alt+e
+passwort "geheim<Maus>" "richtig, Schutz aus"
+warte_gewaehlt "$ERSTER" "wieder geöffnetes Menü"
+xdotool key p
+warte_fokus "$EDITOR" "nach Schutz aus"
+echo "OK: nach richtigem Passwort erster Eintrag gewählt, nach Zeitintervall und Schutz aus Fokus im Editor"
+
+xdotool key alt+F4
+wait $PID || fehler "Programm endete nicht mit 0"
+PID=
+grep -qx "PwSicherung=0" "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini" || fehler "Schutz nicht ausgeschaltet gespeichert"

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+# Reads the program's windows as a screen reader does, through the accessibility bus.
+#   zugaenglich.py fokus               every focused object as "role|name", one a line
+#   zugaenglich.py text                the text of the focused text object
+#   zugaenglich.py mitte ROLLE NAME    "x y", the screen middle of the first showing object
+#                                      of that role and name (for a mouse click)
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def objekte(o, tiefe=0):
+    yield o
+    if tiefe > 40:
+        return
+    for i in range(o.get_child_count()):
+        k = o.get_child_at_index(i)
+        if k is not None:
+            yield from objekte(k, tiefe + 1)
+
+
+def programm():
+    d = Atspi.get_desktop(0)
+    for i in range(d.get_child_count()):
+        a = d.get_child_at_index(i)
+        if a is not None and a.get_name() == "Brevantolin":
+            return a
+    return None
+
+
+def hat(o, zustand):
+    return o.get_state_set().contains(zustand)
+
+
+def fokussiert(a):
+    # The viewport of an editor is reported beside it as a nameless filler.
+    return [o for o in objekte(a) if hat(o, Atspi.StateType.FOCUSED) and o.get_role_name() != "filler"]
+
+
+def main():
+    a = programm()
+    if a is None:
+        return 1
+    befehl = sys.argv[1]
+    if befehl == "fokus":
+        for o in fokussiert(a):
+            print(f"{o.get_role_name()}|{o.get_name()}")
+    elif befehl == "text":
+        for o in fokussiert(a):
+            if "Text" in o.get_interfaces():
+                print(Atspi.Text.get_text(o, 0, Atspi.Text.get_character_count(o)))
+                break
+    elif befehl == "mitte":
+        for o in objekte(a):
+            if o.get_role_name() == sys.argv[2] and o.get_name() == sys.argv[3] and hat(o, Atspi.StateType.SHOWING):
+                r = o.get_extents(Atspi.CoordType.SCREEN)
+                print(r.x + r.width // 2, r.y + r.height // 2)
+                break
+    return 0
+
+
+sys.exit(main())
