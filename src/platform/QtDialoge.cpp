@@ -5,17 +5,16 @@
 #include "RegulaereDatei.h"
 #include "Titelbreite.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHash>
 #include <QInputDialog>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -117,9 +116,12 @@ private:
     {
         const DialogZentrierer zentrieren(parent);
         const std::unique_ptr<QFileDialog> dlg = Plattform::DateiDialog(parent, o, speichern);
-        if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
+        if (dlg->exec() != QDialog::Accepted)
             return std::nullopt;
-        return Plattform::DateiDialogWahl(*dlg);
+        DateiWahl wahl = Plattform::DateiDialogWahl(*dlg);
+        if (wahl.DateiName.isEmpty())
+            return std::nullopt;
+        return wahl;
     }
 };
 
@@ -197,10 +199,28 @@ public:
 
     void accept() override
     {
-        if (acceptMode() == AcceptSave && !NameFestlegen())
+        FZiel.clear();
+        const QString ziel = acceptMode() == AcceptSave ? GetipptesZiel() : QString();
+        if (ziel.isEmpty()) {
+            QFileDialog::accept();
             return;
-        QFileDialog::accept();
+        }
+        const QFileInfo datei(ziel);
+        // A folder is opened, never saved to.
+        if (datei.isDir()) {
+            setDirectory(ziel);
+            return;
+        }
+        if (datei.exists() && !Plattform::Dialoge().Ueberschreiben(this, ziel))
+            return;
+        FZiel = ziel;
+        // Past Qt's accept: it would take the file from the list's selection, which follows
+        // the name field only while the field has the focus.
+        QDialog::accept();
     }
+
+    // The file a save dialog chose; empty where Qt's own choice stands.
+    const QString& Ziel() const { return FZiel; }
 
 private:
     // The extension of the file type chosen now.
@@ -225,34 +245,30 @@ private:
         });
     }
 
-    // Puts the name that will be written into the name field and asks before writing over
-    // that file; false when the dialog must stay open.
-    bool NameFestlegen()
+    // The file the name field means: the text as typed (a save dialog takes one name, quotes
+    // and all), with the extension rule of the chosen type, resolved against the folder
+    // shown; a folder typed stays as it is. Empty where Qt's own way stands: for a folder
+    // picked in the list, which turns the button into "open" whatever the field holds.
+    QString GetipptesZiel() const
     {
-        if (!FNamensFeld || FNamensFeld->text().contains(QLatin1Char('"')))
-            return true;
-        const QStringList getippt = selectedFiles();
-        // A folder is opened by the dialog, never saved to.
-        if (getippt.size() != 1 || QFileInfo(getippt.constFirst()).isDir())
-            return true;
-        const QString text = FNamensFeld->text();
-        const QString name = Plattform::SpeicherName(text, TypEndung(), FStandardEndung);
-        if (name != text) {
-            FNamensFeld->setText(name);
-            // A file picked in the list would otherwise still count as the choice.
-            if (auto* liste = findChild<QAbstractItemView*>(QStringLiteral("listView")))
-                liste->selectionModel()->clear();
-        }
+        QString text = FNamensFeld ? FNamensFeld->text() : QString();
         const QStringList gewaehlt = selectedFiles();
-        if (gewaehlt.size() != 1)
-            return true;
-        const QFileInfo datei(gewaehlt.constFirst());
-        return datei.isDir() || !datei.exists() || Plattform::Dialoge().Ueberschreiben(this, datei.fileName());
+        if (text.isEmpty() || (gewaehlt.size() == 1 && QFileInfo(gewaehlt.constFirst()).isDir()))
+            return QString();
+        // As in Qt's own reading of the field.
+        if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/")))
+            text = QDir::homePath() + text.mid(1);
+        const QDir ordner = directory();
+        const QString pfad = ordner.absoluteFilePath(text);
+        if (QFileInfo(pfad).isDir())
+            return pfad;
+        return ordner.absoluteFilePath(Plattform::SpeicherName(text, TypEndung(), FStandardEndung));
     }
 
     QString FFilter;
     QString FStandardEndung;
     QLineEdit* FNamensFeld = nullptr;
+    QString FZiel;
 };
 
 class QtKlang : public IKlang {
@@ -355,7 +371,8 @@ std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptio
 DateiWahl DateiDialogWahl(const QFileDialog& dialog)
 {
     DateiWahl w;
-    w.DateiName = dialog.selectedFiles().value(0);
+    const auto* eigener = dynamic_cast<const TDateiDialog*>(&dialog);
+    w.DateiName = eigener && !eigener->Ziel().isEmpty() ? eigener->Ziel() : dialog.selectedFiles().value(0);
     w.FilterIndex = FilterIndex(dialog.nameFilters(), dialog.selectedNameFilter());
     return w;
 }

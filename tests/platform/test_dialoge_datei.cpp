@@ -6,15 +6,20 @@
 #include "protocol/Protokoll.h"
 
 #include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeDatabase>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +52,10 @@ void Anlegen(const QString& pfad, const QByteArray& inhalt = "x")
     f.write(inhalt);
 }
 
+// How a save dialog is accepted: Return in the name field, a click on its button, or a double
+// click on a file of the list.
+enum class Annahme { Eingabe, Klick, Doppelklick };
+
 QLineEdit* NamensFeld(const QFileDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 QComboBox* TypenListe(const QFileDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
 
@@ -76,7 +85,34 @@ std::unique_ptr<QFileDialog> SpeichernZeigen(const QString& ordner, int filterIn
         geladen.wait();
     return d;
 }
+
+// Accepts the dialog as a user does: the button takes the focus from the name field when it is
+// pressed, a double click first picks the file in the list.
+void Annehmen(QFileDialog& d, Annahme weg, const QString& eintrag)
+{
+    if (weg == Annahme::Eingabe) {
+        QVERIFY(NamensFeld(d)->hasFocus());
+        QTest::keyClick(NamensFeld(d), Qt::Key_Return);
+    } else if (weg == Annahme::Klick) {
+        QPushButton* speichern =
+            d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+        QVERIFY(speichern);
+        QTest::mouseClick(speichern, Qt::LeftButton);
+    } else {
+        // The list as shown: names only, or names with details (Qt's default).
+        QAbstractItemView* liste = d.findChild<QListView*>(QStringLiteral("listView"));
+        if (!liste->isVisible())
+            liste = d.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        const QModelIndex index = d.findChild<QFileSystemModel*>()->index(d.directory().filePath(eintrag));
+        QVERIFY(liste->isVisible() && index.isValid());
+        const QPoint mitte = liste->visualRect(index).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    }
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Annahme)
 
 class TestDialogeDatei : public QObject {
     Q_OBJECT
@@ -89,8 +125,8 @@ private slots:
         QTest::addColumn<int>("typ");
         QTest::addColumn<QStringList>("vorhanden");
         QTest::addColumn<bool>("ueberschreiben");
-        QTest::addColumn<QString>("datei"); // empty: the dialog stays open
-        QTest::addColumn<QStringList>("gefragt");
+        QTest::addColumn<QString>("datei");       // empty: the dialog stays open
+        QTest::addColumn<QStringList>("gefragt"); // in the folder
         QTest::newRow("ohne endung: die des typs")
             << "lauf1-rtf" << 2 << QStringList{} << false << "lauf1-rtf.RTF" << QStringList{};
         QTest::newRow("gleichnamige datei ohne endung ist nicht gemeint")
@@ -121,6 +157,8 @@ private slots:
         TypWaehlen(*d, typ);
         QTest::keyClicks(NamensFeld(*d), getippt);
         QTest::keyClick(NamensFeld(*d), Qt::Key_Return);
+        for (QString& name : gefragt)
+            name = ordner.filePath(name);
         QCOMPARE(skript.Gefragt, gefragt);
         if (datei.isEmpty()) {
             QVERIFY(d->isVisible());
@@ -130,6 +168,93 @@ private slots:
         const DateiWahl wahl = Plattform::DateiDialogWahl(*d);
         QCOMPARE(wahl.DateiName, ordner.filePath(datei));
         QCOMPARE(wahl.FilterIndex, typ);
+    }
+
+    // The file written and asked about is the one the name field means, resolved against the
+    // dialog's folder "ordner" beside "anderer", however the dialog is accepted. "%1" stands
+    // for the folder of both, which is also the home folder.
+    void speicherOrt_data()
+    {
+        QTest::addColumn<Annahme>("weg");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("eintrag"); // double-clicked in the list
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QStringList>("vorhanden"); // with a "/" at the end: a folder
+        QTest::addColumn<QString>("datei");         // a folder: the dialog opens it
+        struct Fall {
+            const char* name;
+            QString getippt;
+            int typ;
+            QStringList vorhanden;
+            QString datei;
+        };
+        const QList<Fall> faelle{
+            {"absoluter pfad", "%1/anderer/ziel", 1, {"anderer/ziel.PRO"}, "anderer/ziel.PRO"},
+            {"absoluter pfad, gleichnamige datei im ordner",
+             "%1/anderer/ziel",
+             1,
+             {"anderer/ziel.PRO", "ordner/ziel.PRO"},
+             "anderer/ziel.PRO"},
+            {"absoluter pfad, neue datei", "%1/anderer/ziel", 1, {"ordner/ziel.PRO"}, "anderer/ziel.PRO"},
+            {"absoluter pfad mit endung", "%1/anderer/ziel.pro", 1, {"anderer/ziel.pro"}, "anderer/ziel.pro"},
+            {"unterordner", "unter/ziel", 2, {"ordner/unter/ziel.RTF", "ordner/ziel.RTF"}, "ordner/unter/ziel.RTF"},
+            {"unterordner, neue datei", "unter/ziel", 2, {"ordner/ziel.RTF"}, "ordner/unter/ziel.RTF"},
+            {"heimordner", "~/anderer/ziel", 1, {"anderer/ziel.PRO", "ordner/ziel.PRO"}, "anderer/ziel.PRO"},
+            {"name ohne endung", "ziel", 1, {"ordner/ziel.PRO", "anderer/ziel.PRO"}, "ordner/ziel.PRO"},
+            {"name mit endung", "ziel.pro", 1, {"ordner/ziel.pro"}, "ordner/ziel.pro"},
+            {"anfuehrungszeichen im namen", "zi\"el", 1, {"ordner/zi\"el.PRO"}, "ordner/zi\"el.PRO"},
+            {"ordner wird geoeffnet", "unter", 1, {"ordner/unter.PRO"}, "ordner/unter"},
+            {"ordner mit der endung des typs", "mappe", 1, {"ordner/mappe.PRO/"}, "ordner/mappe.PRO"},
+        };
+        for (const Annahme weg : {Annahme::Eingabe, Annahme::Klick})
+            for (const Fall& f : faelle)
+                QTest::addRow("%s: %s", weg == Annahme::Eingabe ? "eingabe" : "klick", f.name)
+                    << weg << f.getippt << QString() << f.typ << f.vorhanden << f.datei;
+        QTest::newRow("doppelklick") << Annahme::Doppelklick << QString() << "ziel.PRO" << 1
+                                     << QStringList{"ordner/ziel.PRO", "anderer/ziel.PRO"} << "ordner/ziel.PRO";
+        QTest::newRow("doppelklick nach getipptem pfad")
+            << Annahme::Doppelklick << "%1/anderer/ziel"
+            << "ziel.pro" << 1 << QStringList{"ordner/ziel.pro", "anderer/ziel.PRO"} << "ordner/ziel.pro";
+    }
+    void speicherOrt()
+    {
+        QFETCH(Annahme, weg);
+        QFETCH(QString, getippt);
+        QFETCH(QString, eintrag);
+        QFETCH(int, typ);
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QString, datei);
+        QTemporaryDir wurzel;
+        const QByteArray heim = qgetenv("HOME");
+        const auto heimZurueck = qScopeGuard([&] { qputenv("HOME", heim); });
+        qputenv("HOME", QFile::encodeName(wurzel.path()));
+        for (const char* ordner : {"ordner/unter", "anderer"})
+            QVERIFY(QDir(wurzel.path()).mkpath(QLatin1String(ordner)));
+        for (const QString& name : vorhanden) {
+            if (name.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(wurzel.path()).mkpath(name));
+            else
+                Anlegen(wurzel.filePath(name));
+        }
+        UeberschreibenSkript skript;
+        skript.Antwort = true;
+        const std::unique_ptr<QFileDialog> d =
+            SpeichernZeigen(wurzel.filePath(QStringLiteral("ordner")), 1, QStringLiteral("PRO"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        TypWaehlen(*d, typ);
+        NamensFeld(*d)->setFocus();
+        QTest::keyClicks(NamensFeld(*d), QString(getippt).replace(QStringLiteral("%1"), wurzel.path()));
+        Annehmen(*d, weg, eintrag);
+        if (QFileInfo(wurzel.filePath(datei)).isDir()) {
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->directory(), QDir(wurzel.filePath(datei)));
+            QVERIFY(skript.Gefragt.isEmpty());
+            return;
+        }
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QCOMPARE(Plattform::DateiDialogWahl(*d).DateiName, wurzel.filePath(datei));
+        QCOMPARE(skript.Gefragt, vorhanden.contains(datei) ? QStringList{wurzel.filePath(datei)} : QStringList{});
     }
 
     void typwechselBehaeltDieGetippteEndung()
