@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
@@ -54,6 +55,16 @@ const Eintrag Eintraege[] = {
 // the files written then read the same ---
 
 using Formatieren::HexZiffer;
+
+// A piece of a value in UTF-8. QString::fromUtf8 drops a byte-order mark at the start of what
+// it decodes, which here may be the start of a font or folder name, or the piece after an
+// escape.
+QString Utf8Text(QByteArrayView roh)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return utf8.decode(roh);
+}
 
 // A stored text: blanks around it dropped unless quoted, quotes removed, backslash escapes
 // decoded ("\n", "\x1f", "\101"), an unquoted ";" starting a comment. nullopt for what is no
@@ -112,7 +123,7 @@ std::optional<QString> TextWert(QByteArrayView roh)
             qsizetype j = i + 1;
             while (j < roh.size() && roh[j] != '\\' && roh[j] != '"' && roh[j] != ',' && roh[j] != ';')
                 ++j;
-            text += QString::fromUtf8(roh.sliced(i, j - i));
+            text += Utf8Text(roh.sliced(i, j - i));
             i = j;
         }
     }

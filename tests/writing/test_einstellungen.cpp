@@ -352,6 +352,33 @@ private slots:
         QCOMPARE(qt.value(QStringLiteral("Zeitintervall")).toString(), QStringLiteral("7"));
     }
 
+    void byteOrderMarkAmTextanfang_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("am Anfang") << QStringLiteral("\uFEFFArial");
+        QTest::newRow("allein") << QStringLiteral("\uFEFF");
+        QTest::newRow("zweimal") << QStringLiteral("\uFEFF\uFEFF/");
+        QTest::newRow("nach einem Escape") << QStringLiteral("a\t\uFEFFb");
+        QTest::newRow("nach einer Anfuehrung") << QStringLiteral("\"\uFEFF\"");
+    }
+
+    void byteOrderMarkAmTextanfang()
+    {
+        // U+FEFF may begin a font or folder name, or the piece of a text behind an escape; it
+        // is a character there, no mark to be dropped.
+        QFETCH(QString, wert);
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        TEinstellungen e = AndereEinstellungen();
+        e.FontName = wert;
+        e.FilePath = wert;
+        QVERIFY(EinstellungenSchreiben(datei, e));
+        const EinstellungenGelesen g = EinstellungenLesen(datei);
+        QVERIFY(g.Ueberschreibbar);
+        QCOMPARE(g.Werte.FontName, wert);
+        QCOMPARE(g.Werte.FilePath, wert);
+    }
+
     void dateiVonQtSettingsWirdGelesen()
     {
         // The file as the earlier settings code wrote it: every value set as a text through
