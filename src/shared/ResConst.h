@@ -36,8 +36,22 @@ extern std::array<QString, 4> TextEndeMeldungen;
 extern std::array<QString, 3> VergleichTastenTexte;
 
 // Reasons shown below a file error in place of the system's own (English) texts.
-enum class DateiGrund { NichtGefunden, KeinZugriff, DatentraegerVoll, IstOrdner, Schreibgeschuetzt, NichtDekodierbar };
+enum class DateiGrund {
+    NichtGefunden,
+    KeinZugriff,
+    DatentraegerVoll,
+    IstOrdner,
+    Schreibgeschuetzt,
+    NichtDekodierbar,
+    KeineDatei,
+    ZuGrossFuerEinstellungen
+};
 QString DateiGrundText(DateiGrund grund);
+
+// What the writing window says when its settings file cannot be saved. The first two take the
+// file's name, the second one also the name of the copy; a reason follows on the next line.
+enum class EinstellungenFehler { Unlesbar, KopieNichtGesichert, PasswortNichtGespeichert, SicherungNichtGespeichert };
+QString EinstellungenFehlerText(EinstellungenFehler fehler);
 
 // What the correction window calls its two editors when they take the focus, and the first
 // part of the name a screen reader reads for them: the corrected text (true) or the template.
