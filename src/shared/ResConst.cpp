@@ -57,6 +57,28 @@ QString DateiGrundText(DateiGrund grund)
     case DateiGrund::NichtDekodierbar:
         return QStringLiteral("Die Datei enthält Bytes, die in ihrer Kodierung ungültig sind.");
     case DateiGrund::Unvollstaendig: return QStringLiteral("Die Datei ist unvollständig.");
+    case DateiGrund::KeineDatei: return QStringLiteral("Der Name bezeichnet keine gewöhnliche Datei.");
+    case DateiGrund::ZuGrossFuerEinstellungen:
+        return QStringLiteral("Die Datei ist größer als 1 MiB und damit zu groß für eine Einstellungs-Datei.");
+    }
+    return QString();
+}
+
+QString EinstellungenFehlerText(EinstellungenFehler fehler)
+{
+    switch (fehler) {
+    case EinstellungenFehler::Unlesbar:
+        return QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden: Sie lässt sich nicht lesen, und "
+                              "ihr Inhalt ginge verloren.");
+    case EinstellungenFehler::KopieNichtGesichert:
+        return QStringLiteral("Die Datei \"%s\" kann nicht gespeichert werden: Ihr bisheriger Inhalt lässt sich "
+                              "nicht als \"%s\" sichern.");
+    case EinstellungenFehler::PasswortNichtGespeichert:
+        return QStringLiteral("Das Passwort wurde geändert, kann aber nicht gespeichert werden und gilt nur bis "
+                              "zum Beenden des Programms!");
+    case EinstellungenFehler::SicherungNichtGespeichert:
+        return QStringLiteral("Die Passwort-Sicherung wurde umgeschaltet, kann aber nicht gespeichert werden und "
+                              "gilt so nur bis zum Beenden des Programms!");
     }
     return QString();
 }

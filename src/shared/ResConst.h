@@ -43,9 +43,16 @@ enum class DateiGrund {
     IstOrdner,
     Schreibgeschuetzt,
     NichtDekodierbar,
-    Unvollstaendig
+    Unvollstaendig,
+    KeineDatei,
+    ZuGrossFuerEinstellungen
 };
 QString DateiGrundText(DateiGrund grund);
+
+// What the writing window says when its settings file cannot be saved. The first two take the
+// file's name, the second one also the name of the copy; a reason follows on the next line.
+enum class EinstellungenFehler { Unlesbar, KopieNichtGesichert, PasswortNichtGespeichert, SicherungNichtGespeichert };
+QString EinstellungenFehlerText(EinstellungenFehler fehler);
 
 // What the correction window calls its two editors when they take the focus, and the first
 // part of the name a screen reader reads for them: the corrected text (true) or the template.

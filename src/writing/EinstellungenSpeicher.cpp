@@ -4,6 +4,7 @@
 #include "platform/ZahlenLesen.h"
 #include "shared/Formatieren.h"
 #include "shared/IniZeilen.h"
+#include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
@@ -55,6 +57,16 @@ const Eintrag Eintraege[] = {
 // the files written then read the same ---
 
 using Formatieren::HexZiffer;
+
+// A piece of a value in UTF-8. QString::fromUtf8 drops a byte-order mark at the start of what
+// it decodes, which here may be the start of a font or folder name, or the piece after an
+// escape.
+QString Utf8Text(QByteArrayView roh)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return utf8.decode(roh);
+}
 
 // A stored text: blanks around it dropped unless quoted, quotes removed, backslash escapes
 // decoded ("\n", "\x1f", "\101"), an unquoted ";" starting a comment. nullopt for what is no
@@ -113,7 +125,7 @@ std::optional<QString> TextWert(QByteArrayView roh)
             qsizetype j = i + 1;
             while (j < roh.size() && roh[j] != '\\' && roh[j] != '"' && roh[j] != ',' && roh[j] != ';')
                 ++j;
-            text += QString::fromUtf8(roh.sliced(i, j - i));
+            text += Utf8Text(roh.sliced(i, j - i));
             i = j;
         }
     }
@@ -286,15 +298,118 @@ DateiWerte Zerlegen(const QByteArray& inhalt)
     return d;
 }
 
-// The file's bytes; nullopt when it is there but cannot be read. The superuser reads every
-// file, but one without any read permission is kept from him too: its owner shut it.
-std::optional<QByteArray> Einlesen(const QString& dateiPfad, const struct stat& st)
+// A file as it is now: missing (no bytes), read, or there but not readable.
+struct DateiStand {
+    QByteArray Inhalt;
+    std::optional<QString> LeseFehler; // the reason it cannot be read
+};
+
+DateiStand DateiLesen(const QString& dateiPfad)
 {
-    if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
-        return std::nullopt;
-    try {
-        return Einstellungsdatei::Einlesen(dateiPfad, false);
-    } catch (const DateiFehler&) {
+    using ResConst::DateiGrund;
+    DateiStand d;
+    struct stat st { };
+    if (::stat(QFile::encodeName(dateiPfad).constData(), &st) != 0) {
+        // No file yet (also behind a link, whose target the first save creates). Any other
+        // failure leaves the file unknown.
+        if (errno != ENOENT && errno != ENOTDIR)
+            d.LeseFehler = DateiFehlerGrund(dateiPfad, errno);
+        return d;
+    }
+    // The superuser reads every file, but one without any read permission is kept from him
+    // too: its owner shut it.
+    if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0) {
+        d.LeseFehler = ResConst::DateiGrundText(DateiGrund::KeinZugriff);
+        return d;
+    }
+    QFile f(dateiPfad);
+    if (!RegulaereDateiOeffnen(f)) {
+        d.LeseFehler =
+            errno == 0 ? ResConst::DateiGrundText(DateiGrund::KeineDatei) : DateiFehlerGrund(dateiPfad, errno);
+        return d;
+    }
+    errno = 0;
+    d.Inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
+    if (d.Inhalt.size() > Einstellungsdatei::HoechstGroesse)
+        d.LeseFehler = ResConst::DateiGrundText(DateiGrund::ZuGrossFuerEinstellungen);
+    else if (f.error() != QFileDevice::NoError)
+        d.LeseFehler = DateiFehlerGrund(dateiPfad, errno);
+    if (d.LeseFehler)
+        d.Inhalt.clear();
+    return d;
+}
+
+// Every value the file holds; the others, and all when it is missing or unreadable, take
+// their defaults.
+EinstellungenGelesen Auswerten(DateiStand datei)
+{
+    EinstellungenGelesen ergebnis;
+    if (datei.LeseFehler) {
+        ergebnis.Ueberschreibbar = false;
+        ergebnis.LeseFehler = datei.LeseFehler;
+        return ergebnis;
+    }
+    QByteArray& inhalt = datei.Inhalt;
+    if (inhalt.startsWith("\xEF\xBB\xBF"))
+        inhalt.remove(0, 3);
+    const DateiWerte werte = Zerlegen(inhalt);
+    ergebnis.Ueberschreibbar = werte.Ganz;
+    for (const Eintrag& eintrag : Eintraege) {
+        const auto roh = werte.Werte.constFind(QByteArray(eintrag.Name));
+        if (roh == werte.Werte.cend())
+            continue;
+        if (!WertLesen(*roh, ergebnis.Werte, eintrag.Ziel))
+            ergebnis.Fehler << FalscherDatentypMeldung(QString::fromLatin1(eintrag.Name));
+    }
+    if (ergebnis.Werte.FontName.isEmpty())
+        ergebnis.Werte.FontName = TEinstellungen().FontName;
+    return ergebnis;
+}
+
+QString MitGrund(const QString& text, const QString& grund)
+{
+    return grund.isEmpty() ? text : text + QLatin1Char('\n') + grund;
+}
+
+// Keeps the bytes beside the file under the first name of "<file>.beschaedigt",
+// "<file>.beschaedigt.2", ... that is free; nothing when one of the taken ones holds the same
+// bytes: the same damage is kept once. The error message, or nullopt.
+std::optional<QString> KopieSichern(const QString& dateiPfad, const QByteArray& inhalt)
+{
+    for (int nummer = 1;; ++nummer) {
+        const QString kopie = dateiPfad + QStringLiteral(".beschaedigt")
+                              + (nummer > 1 ? QLatin1Char('.') + QString::number(nummer) : QString());
+        const auto fehler = [&](int fehlerNummer) {
+            return MitGrund(Formatieren::Format(
+                                ResConst::EinstellungenFehlerText(ResConst::EinstellungenFehler::KopieNichtGesichert),
+                                {dateiPfad, kopie}),
+                            DateiFehlerGrund(kopie, fehlerNummer));
+        };
+        const QFileInfo info(kopie);
+        if (info.exists() || info.isSymLink()) {
+            const DateiStand da = DateiLesen(kopie);
+            if (!da.LeseFehler && da.Inhalt == inhalt)
+                return std::nullopt;
+            continue;
+        }
+        // Created only when the name is free, a link there included: no earlier copy, and
+        // nothing a link points to, is ever written over.
+        QFile f(kopie);
+        errno = 0;
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (errno == EEXIST)
+                continue;
+            return fehler(errno);
+        }
+        errno = 0;
+        if (f.write(inhalt) != inhalt.size() || !f.flush()) {
+            const int fehlerNummer = errno;
+            // A cut copy keeps nothing, and it is the program's own. (QFile::remove would
+            // refuse after the failed write.)
+            f.close();
+            QFile::remove(kopie);
+            return fehler(fehlerNummer);
+        }
         return std::nullopt;
     }
 }
@@ -312,36 +427,7 @@ QString FalscherDatentypMeldung(const QString& wertName)
     return Formatieren::Format(QStringLiteral("Ungültiger Datentyp für '%s'"), {wertName});
 }
 
-EinstellungenGelesen EinstellungenLesen(const QString& dateiPfad)
-{
-    EinstellungenGelesen ergebnis;
-    struct stat st { };
-    if (::stat(QFile::encodeName(dateiPfad).constData(), &st) != 0) {
-        // No file yet (also behind a link, whose target the first save creates): the defaults.
-        // Any other failure leaves the file unknown.
-        ergebnis.Ueberschreibbar = errno == ENOENT || errno == ENOTDIR;
-        return ergebnis;
-    }
-    std::optional<QByteArray> inhalt = Einlesen(dateiPfad, st);
-    if (!inhalt) {
-        ergebnis.Ueberschreibbar = false;
-        return ergebnis;
-    }
-    if (inhalt->startsWith("\xEF\xBB\xBF"))
-        inhalt->remove(0, 3);
-    const DateiWerte datei = Zerlegen(*inhalt);
-    ergebnis.Ueberschreibbar = datei.Ganz;
-    for (const Eintrag& eintrag : Eintraege) {
-        const auto roh = datei.Werte.constFind(QByteArray(eintrag.Name));
-        if (roh == datei.Werte.cend())
-            continue;
-        if (!WertLesen(*roh, ergebnis.Werte, eintrag.Ziel))
-            ergebnis.Fehler << FalscherDatentypMeldung(QString::fromLatin1(eintrag.Name));
-    }
-    if (ergebnis.Werte.FontName.isEmpty())
-        ergebnis.Werte.FontName = TEinstellungen().FontName;
-    return ergebnis;
-}
+EinstellungenGelesen EinstellungenLesen(const QString& dateiPfad) { return Auswerten(DateiLesen(dateiPfad)); }
 
 QByteArray EinstellungenInhalt(const TEinstellungen& werte)
 {
@@ -351,15 +437,29 @@ QByteArray EinstellungenInhalt(const TEinstellungen& werte)
     return inhalt;
 }
 
-bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText)
+bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText,
+                            bool vorherGelesen)
 {
+    const auto fehler = [&](const QString& text) {
+        if (fehlerText)
+            *fehlerText = text;
+        return false;
+    };
+    // Checked at every save: the file may have been damaged or replaced since it was read.
+    const DateiStand jetzt = DateiLesen(dateiPfad);
+    if (jetzt.LeseFehler)
+        return fehler(
+            MitGrund(Formatieren::Format(ResConst::EinstellungenFehlerText(ResConst::EinstellungenFehler::Unlesbar),
+                                         {dateiPfad}),
+                     *jetzt.LeseFehler));
+    if ((!vorherGelesen || !Auswerten(jetzt).Ueberschreibbar) && !jetzt.Inhalt.isEmpty())
+        if (const std::optional<QString> kopieFehler = KopieSichern(dateiPfad, jetzt.Inhalt))
+            return fehler(*kopieFehler);
     QDir().mkpath(QFileInfo(dateiPfad).absolutePath()); // a failure shows in the save below
     try {
         DateiSicherSchreiben(dateiPfad, EinstellungenInhalt(werte), true);
     } catch (const DateiFehler& e) {
-        if (fehlerText)
-            *fehlerText = e.Text();
-        return false;
+        return fehler(e.Text());
     }
     return true;
 }

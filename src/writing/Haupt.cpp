@@ -250,16 +250,15 @@ void TForm1::MenuDateiBeendenClick() { close(); }
 // ---------------------------------------------------------------------------------------
 // Settings
 
-void TForm1::EinstellungenLadenSpeichern(bool laden)
+bool TForm1::EinstellungenLadenSpeichern(bool laden, QString* fehler)
 {
     if (laden) {
         const EinstellungenGelesen gelesen = EinstellungenLesen(EinstellungenDateiPfad());
-        // A file read only in part, or not at all, is not written over for the rest of the
-        // session: the values it holds would be lost.
-        FEinstellungenNurLesenS = FEinstellungenNurLesenS || !gelesen.Ueberschreibbar;
+        // Values this session never saw: should the file become readable, a save keeps it first.
+        FEinstellungenUngelesenS = gelesen.LeseFehler.has_value();
         // A wrongly typed value is named once and keeps its default; the rest still loads.
-        for (const QString& fehler : gelesen.Fehler)
-            Plattform::Dialoge().Meldung(this, fehler, MeldungsArt::Fehler);
+        for (const QString& meldung : gelesen.Fehler)
+            Plattform::Dialoge().Meldung(this, meldung, MeldungsArt::Fehler);
         const TEinstellungen& e = gelesen.Werte;
         FPasswort = IstPasswortHash(e.PasswortHash) ? e.PasswortHash : QString();
         SetFileName(e.FilePath + ResConst::Text(65162));
@@ -267,10 +266,8 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
         AuswertungswerteUebergeben(e);
         TAnzeige::Instanz().SchriftSetzen(SchriftAusEinstellungen(e));
         SetHintergrundNr(e.HintColor);
-        return;
+        return true;
     }
-    if (FEinstellungenNurLesenS)
-        return;
     TEinstellungen e;
     e.PasswortHash = FPasswort;
     e.FilePath = OrdnerTeil(FFileName);
@@ -283,10 +280,20 @@ void TForm1::EinstellungenLadenSpeichern(bool laden)
     AuswertungswerteHolen(e);
     e.HintColor = HintergrundNr();
     SchriftInEinstellungen(AnzeigeSchrift(), e);
-    // A settings file that cannot be written is reported, but stops neither a run nor closing.
-    QString fehler;
-    if (!EinstellungenSchreiben(EinstellungenDateiPfad(), e, &fehler))
-        Plattform::Dialoge().Meldung(this, fehler, MeldungsArt::Fehler);
+    QString text;
+    if (EinstellungenSchreiben(EinstellungenDateiPfad(), e, &text, !FEinstellungenUngelesenS)) {
+        FEinstellungenUngelesenS = false;
+        return true;
+    }
+    // A settings file that cannot be written stops neither a run nor closing. It is named
+    // once: the cause mostly stays for the session, and a box at every run start and at the
+    // exit would only be clicked away.
+    if (fehler)
+        *fehler = text;
+    else if (!FEinstellungenFehlerGemeldetS)
+        Plattform::Dialoge().Meldung(this, text, MeldungsArt::Fehler);
+    FEinstellungenFehlerGemeldetS = true;
+    return false;
 }
 
 void TForm1::SetTabulator(bool wert)

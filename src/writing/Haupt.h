@@ -81,8 +81,9 @@ public:
     int HintergrundNr() const;
     void SetHintergrundNr(int wert);
 
-    // Every setting: load (true) or save (false).
-    void EinstellungenLadenSpeichern(bool laden);
+    // Every setting: load (true) or save (false). False when saving failed: the first failure
+    // of the session is shown, unless fehler takes the message for the caller to show.
+    bool EinstellungenLadenSpeichern(bool laden, QString* fehler = nullptr);
     // The settings as the settings file holds them.
     TEinstellungen GespeicherteEinstellungen() const;
     void SetTabulator(bool wert);
@@ -198,7 +199,8 @@ private:
     QString FFileName;
     QString FPasswort;
     bool FPasswortSchonAbgefragtS = false;
-    bool FEinstellungenNurLesenS = false; // the settings file must not be written over
+    bool FEinstellungenUngelesenS = false;      // the settings file could not be read at the start
+    bool FEinstellungenFehlerGemeldetS = false; // a failed save of the settings was shown
     bool IsClosing = false;
     bool FErsteAnzeige = true;
     TZwischenablageText* FZwischenablage = nullptr;

@@ -22,6 +22,24 @@ QAction* ErsterEintrag(const QMenu* menu)
             return a;
     return nullptr;
 }
+
+// A password or protection change is saved at once, not at the next save: the examiner has to
+// know now whether it holds after a restart. Shows the success text (when there is one) or
+// the failure with its reason.
+void AenderungSpeichern(TForm1& fenster, ResConst::EinstellungenFehler nichtGespeichert,
+                        const QString& gespeichert = QString())
+{
+    QString fehler;
+    if (fenster.EinstellungenLadenSpeichern(false, &fehler)) {
+        if (!gespeichert.isEmpty())
+            Plattform::Dialoge().Meldung(&fenster, gespeichert);
+    } else {
+        Plattform::Dialoge().Meldung(&fenster,
+                                     ResConst::EinstellungenFehlerText(nichtGespeichert) + QLatin1Char('\n') + fehler,
+                                     MeldungsArt::Fehler);
+    }
+}
+
 } // namespace
 
 void TForm1::PasswortVerbinden()
@@ -57,7 +75,7 @@ bool TForm1::PasswortAendern()
         return false;
     // Only the hash is kept, never the password itself.
     FPasswort = PasswortHashen(PasswortTrimmen(dialog.Eingabe()));
-    Plattform::Dialoge().Meldung(this, ResConst::Text(65167));
+    AenderungSpeichern(*this, ResConst::EinstellungenFehler::PasswortNichtGespeichert, ResConst::Text(65167));
     return true;
 }
 
@@ -113,8 +131,10 @@ void TForm1::MenuEinstellungenPasswortClick()
 void TForm1::MenuEinstellungenPasswortsicherungClick()
 {
     // The item has already turned its check mark over.
-    if (!FUi->MenuEinstellungenPasswortsicherung->isChecked())
-        return; // switched off, without a question
+    if (!FUi->MenuEinstellungenPasswortsicherung->isChecked()) {
+        AenderungSpeichern(*this, ResConst::EinstellungenFehler::SicherungNichtGespeichert); // without a question
+        return;
+    }
     if (FPasswort.isEmpty()) {
         FUi->MenuEinstellungenPasswortsicherung->setChecked(false);
         Plattform::Dialoge().Meldung(
@@ -124,4 +144,6 @@ void TForm1::MenuEinstellungenPasswortsicherungClick()
     }
     if (Plattform::Dialoge().Frage(this, ResConst::Text(65160)) == Antwort::Nein)
         FUi->MenuEinstellungenPasswortsicherung->setChecked(false);
+    else
+        AenderungSpeichern(*this, ResConst::EinstellungenFehler::SicherungNichtGespeichert);
 }

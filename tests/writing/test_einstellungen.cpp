@@ -4,6 +4,7 @@
 #include "EinstellungenTestwerte.h"
 #include "KleinesDateisystem.h"
 #include "Testdateien.h"
+#include "shared/ResConst.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/Hilfe.h"
 #include "writing/PasswortHash.h"
@@ -21,10 +22,10 @@ class TestEinstellungen : public QObject {
     QTemporaryDir ordner;
     QString pfad() const { return ordner.filePath(QStringLiteral("konfig/Brevantolin/Brevantolin.ini")); }
 
-    int dateiModus() const
+    int dateiModus(const QString& name = QString()) const
     {
         struct stat st { };
-        if (::stat(QFile::encodeName(pfad()).constData(), &st) != 0)
+        if (::stat(QFile::encodeName(name.isEmpty() ? pfad() : name).constData(), &st) != 0)
             return -1;
         return int(st.st_mode & 07777);
     }
@@ -38,7 +39,8 @@ class TestEinstellungen : public QObject {
     }
 
 private slots:
-    void init() { QFile::remove(pfad()); }
+    // Every test starts without a settings file and without copies of one.
+    void init() { QDir(ordner.filePath(QStringLiteral("konfig"))).removeRecursively(); }
 
     void ohneDateiDieStandardwerte()
     {
@@ -227,23 +229,29 @@ private slots:
 
     void nichtLesbar_data()
     {
+        using ResConst::DateiGrund;
         QTest::addColumn<QString>("art");
-        QTest::newRow("Modus 000") << "000";
-        QTest::newRow("2 MiB") << "gross";
-        QTest::newRow("Ordner") << "ordner";
-        QTest::newRow("benannte Pipe") << "pipe";
+        QTest::addColumn<ResConst::DateiGrund>("grund");
+        QTest::newRow("Modus 000") << "000" << DateiGrund::KeinZugriff;
+        QTest::newRow("2 MiB") << "gross" << DateiGrund::ZuGrossFuerEinstellungen;
+        QTest::newRow("Ordner") << "ordner" << DateiGrund::IstOrdner;
+        QTest::newRow("benannte Pipe") << "pipe" << DateiGrund::KeineDatei;
     }
 
     void nichtLesbar()
     {
-        // Each time a file that holds settings, but cannot be read: every default, and the
-        // window must not write over it.
+        // Each time a file that holds settings, but cannot be read: every default, and a save
+        // must not write over it, but names the file and why.
         QFETCH(QString, art);
+        QFETCH(ResConst::DateiGrund, grund);
         QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
+        QByteArray vorher;
         if (art == QLatin1String("000")) {
+            vorher = DateiInhalt(pfad());
             QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), 0) == 0);
         } else if (art == QLatin1String("gross")) {
             dateiSchreiben(DateiInhalt(pfad()) + QByteArray(2 << 20, ';'));
+            vorher = DateiInhalt(pfad());
         } else {
             QFile::remove(pfad());
             if (art == QLatin1String("ordner"))
@@ -255,8 +263,121 @@ private slots:
         QCOMPARE(g.Werte, TEinstellungen());
         QVERIFY(g.Fehler.isEmpty());
         QVERIFY(!g.Ueberschreibbar);
+        QCOMPARE(g.LeseFehler, std::optional(ResConst::DateiGrundText(grund)));
+        QString fehler;
+        QVERIFY(!EinstellungenSchreiben(pfad(), TEinstellungen(), &fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: Sie lässt sich nicht lesen, "
+                                        "und ihr Inhalt ginge verloren.\n")
+                                 .arg(pfad())
+                             + ResConst::DateiGrundText(grund));
+        QCOMPARE(QDir(QFileInfo(pfad()).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Brevantolin.ini")});
+        QCOMPARE(QFileInfo(pfad()).isDir(), art == QLatin1String("ordner"));
+        QCOMPARE(QFileInfo(pfad()).isFile(), !vorher.isEmpty());
+        if (!vorher.isEmpty()) {
+            QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), 0600) == 0);
+            QCOMPARE(DateiInhalt(pfad()), vorher);
+        }
         QDir(pfad()).removeRecursively();
         QFile::remove(pfad());
+    }
+
+    // --- a file read only in part: kept beside it before the next save ---
+
+    void beschaedigteDateiWirdBehalten_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("kaputte Zeile") << QByteArray("[General]\nZeitintervall=7\nkaputte Zeile\nPwSicherung=1\n");
+        QTest::newRow("kaputter Abschnittskopf") << QByteArray("[General\nZeitintervall=7\n");
+        QTest::newRow("kein UTF-8") << QByteArray("[General]\nFilePath=/\xfc/\nZeitintervall=7\n");
+        QTest::newRow("Nullbyte, CR LF") << QByteArray("[General]\r\nZeitintervall=7\r\n\0=1\r\n", 30);
+        QTest::newRow("Byte-Order-Mark") << QByteArray("\xef\xbb\xbf[General]\nkaputt\n");
+    }
+
+    void beschaedigteDateiWirdBehalten()
+    {
+        // Saved over as usual, but first its bytes are kept beside it, unchanged and for the
+        // owner only (they may hold the password's hash), once per damage.
+        QFETCH(QByteArray, inhalt);
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        const QString kopie = datei + QStringLiteral(".beschaedigt");
+        DateiSchreiben(datei, inhalt);
+        QVERIFY(!EinstellungenLesen(datei).Ueberschreibbar);
+        QString fehler;
+        QVERIFY2(EinstellungenSchreiben(datei, AndereEinstellungen(), &fehler), qPrintable(fehler));
+        QCOMPARE(DateiInhalt(kopie), inhalt);
+        QCOMPARE(dateiModus(kopie), 0600);
+        QVERIFY(EinstellungenLesen(datei).Ueberschreibbar);
+        QCOMPARE(EinstellungenLesen(datei).Werte, AndereEinstellungen());
+        // Whole now: the next save keeps nothing. The same damage again: kept already.
+        QVERIFY(EinstellungenSchreiben(datei, TEinstellungen()));
+        DateiSchreiben(datei, inhalt);
+        QVERIFY(EinstellungenSchreiben(datei, TEinstellungen()));
+        QCOMPARE(EinstellungenLesen(datei).Werte, TEinstellungen());
+        QCOMPARE(DateiInhalt(kopie), inhalt);
+        QCOMPARE(QDir(eigen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("Brevantolin.ini"), QStringLiteral("Brevantolin.ini.beschaedigt")}));
+    }
+
+    void fruehereKopienBleiben()
+    {
+        // Names taken by earlier copies are passed by: one with other bytes, and a link
+        // pointing to a file not there. Neither is written, nor the link's target created.
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        const QString ziel = eigen.filePath(QStringLiteral("ziel"));
+        DateiSchreiben(datei + QStringLiteral(".beschaedigt"), "frueher\n");
+        QVERIFY(QFile::link(ziel, datei + QStringLiteral(".beschaedigt.2")));
+        const QByteArray inhalt = "[General]\nkaputte Zeile\n";
+        DateiSchreiben(datei, inhalt);
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
+        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), QByteArray("frueher\n"));
+        QVERIFY(!QFileInfo::exists(ziel));
+        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt.3")), inhalt);
+        QCOMPARE(EinstellungenLesen(datei).Werte, AndereEinstellungen());
+    }
+
+    void kopieNichtMoeglich()
+    {
+        // The copy cannot be written (a file-size limit standing in for a full disk): the
+        // settings are not saved either, the file stays as it was, no cut copy is left, and
+        // the message names the file and the copy.
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        const QByteArray inhalt = "[General]\nkaputte Zeile\n;" + QByteArray(4000, 'x') + '\n';
+        DateiSchreiben(datei, inhalt);
+        QString fehler;
+        bool geschrieben = true;
+        {
+            DateiGroessenGrenze grenze(2048);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            geschrieben = EinstellungenSchreiben(datei, AndereEinstellungen(), &fehler);
+        }
+        QVERIFY(!geschrieben);
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: Ihr bisheriger "
+                                                  "Inhalt lässt sich nicht als \"%1.beschaedigt\" sichern.")
+                                       .arg(datei)),
+                 qPrintable(fehler));
+        QCOMPARE(DateiInhalt(datei), inhalt);
+        QCOMPARE(QDir(eigen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Brevantolin.ini")});
+    }
+
+    void vorherUngelesenWirdBehalten()
+    {
+        // The caller could not read the file before: whatever is there now holds values it
+        // never saw, so even a whole file is kept. A missing one leaves nothing to keep.
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen(), nullptr, false));
+        QVERIFY(!QFileInfo::exists(datei + QStringLiteral(".beschaedigt")));
+        const QByteArray vorher = DateiInhalt(datei);
+        QVERIFY(EinstellungenSchreiben(datei, TEinstellungen(), nullptr, false));
+        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), vorher);
+        QCOMPARE(EinstellungenLesen(datei).Werte, TEinstellungen());
     }
 
     void nichtLesbarFuerAnderenNutzer()
@@ -350,6 +471,33 @@ private slots:
         QCOMPARE(qt.status(), QSettings::NoError);
         QCOMPARE(qt.value(QStringLiteral("FilePath")), QVariant(wert));
         QCOMPARE(qt.value(QStringLiteral("Zeitintervall")).toString(), QStringLiteral("7"));
+    }
+
+    void byteOrderMarkAmTextanfang_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("am Anfang") << QStringLiteral("\uFEFFArial");
+        QTest::newRow("allein") << QStringLiteral("\uFEFF");
+        QTest::newRow("zweimal") << QStringLiteral("\uFEFF\uFEFF/");
+        QTest::newRow("nach einem Escape") << QStringLiteral("a\t\uFEFFb");
+        QTest::newRow("nach einer Anfuehrung") << QStringLiteral("\"\uFEFF\"");
+    }
+
+    void byteOrderMarkAmTextanfang()
+    {
+        // U+FEFF may begin a font or folder name, or the piece of a text behind an escape; it
+        // is a character there, no mark to be dropped.
+        QFETCH(QString, wert);
+        const QTemporaryDir eigen;
+        const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
+        TEinstellungen e = AndereEinstellungen();
+        e.FontName = wert;
+        e.FilePath = wert;
+        QVERIFY(EinstellungenSchreiben(datei, e));
+        const EinstellungenGelesen g = EinstellungenLesen(datei);
+        QVERIFY(g.Ueberschreibbar);
+        QCOMPARE(g.Werte.FontName, wert);
+        QCOMPARE(g.Werte.FilePath, wert);
     }
 
     void dateiVonQtSettingsWirdGelesen()

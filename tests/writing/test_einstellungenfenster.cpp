@@ -1,14 +1,18 @@
 // The writing window with its settings file: every value saved on closing and back at the
-// next start, a wrongly typed value, the reset command and a file that cannot be written.
+// next start, a wrongly typed value, the reset command, a damaged file kept beside the saved
+// one, and a file that cannot be written, named once.
 #include "DateiGroessenGrenze.h"
 #include "FensterTesthilfe.h"
 #include "shared/Anzeige.h"
+#include "shared/ResConst.h"
 #include "EinstellungenTestwerte.h"
 #include "Testdateien.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/PasswortHash.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <sys/stat.h>
 
@@ -154,42 +158,148 @@ private slots:
         QVERIFY(t.Fenster->StartS());
     }
 
-    void unverstandeneDateiBleibtUnberuehrt_data()
+    void beschaedigteDateiWirdBehalten_data()
     {
-        QTest::addColumn<QString>("art");
-        QTest::newRow("kaputter Abschnittskopf") << "kopf";
-        QTest::newRow("Modus 000") << "000";
-        QTest::newRow("2 MiB") << "gross";
+        QTest::addColumn<QByteArray>("alt");
+        QTest::addColumn<QByteArray>("neu");
+        QTest::newRow("kaputte Zeile") << QByteArray("[General]\n") << QByteArray("[General]\nkaputte Zeile\n");
+        QTest::newRow("kaputter Abschnittskopf") << QByteArray("[General]") << QByteArray("[General");
+        QTest::newRow("kein UTF-8") << QByteArray("Sounds=0") << QByteArray("Sounds=0 ;\xfc");
     }
 
-    void unverstandeneDateiBleibtUnberuehrt()
+    void beschaedigteDateiWirdBehalten()
     {
-        // The file holds the password and the protection, but cannot be read, or not as a
-        // whole: neither the start of a run nor the exit writes over it, and nobody is bothered
-        // with a message. What could be read is used.
+        // A file not read as a whole: what could be read is used, a time limit and a password
+        // set through the menus are saved, and the damaged bytes are kept beside it. The
+        // examiner only hears that the password was changed.
+        QFETCH(QByteArray, alt);
+        QFETCH(QByteArray, neu);
+        const QString datei = EinstellungenDateiPfad();
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
+        const QByteArray inhalt = DateiInhalt(datei).replace(alt, neu);
+        DateiSchreiben(datei, inhalt);
+        t.Dialoge->Eingaben.enqueue(QStringLiteral("12"));
+        t.Dialoge->ModalSchritte.enqueue([](QDialog& d) {
+            Kind<QLineEdit>(d, "Edit1")->setText(QStringLiteral("geheim"));
+            Kind<QLineEdit>(d, "Edit2")->setText(QStringLiteral("geheim"));
+            Kind<QPushButton>(d, "ButtonOk")->click();
+            return d.result();
+        });
+        t.Starten();
+        QCOMPARE(t.Aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 7..."));
+        t.Aktion("MenuEinstellungenZeitintervall")->trigger();
+        t.Aktion("MenuEinstellungenPasswort")->trigger();
+        t.Beenden(true);
+        QCOMPARE(t.Dialoge->Meldungen, QStringList{QStringLiteral("Das Passwort wurde geändert!")});
+        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), inhalt);
+        TEinstellungen erwartet = AndereEinstellungen();
+        erwartet.Zeitintervall = 12;
+        erwartet.PasswortHash = gespeichert().PasswortHash;
+        QVERIFY(PasswortPruefen(QStringLiteral("geheim"), erwartet.PasswortHash));
+        QCOMPARE(gespeichert(), erwartet);
+        QVERIFY(EinstellungenLesen(datei).Ueberschreibbar);
+        QCOMPARE(QDir(QFileInfo(datei).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Brevantolin.ini"), QStringLiteral("Brevantolin.ini.beschaedigt")}));
+    }
+
+    void waehrendDesLaufsBeschaedigt()
+    {
+        // Damaged, then replaced by another damaged file while the program runs: each save
+        // checks the file again and keeps each damage once, beside a copy of an earlier one
+        // that stays as it was.
+        const QString datei = EinstellungenDateiPfad();
+        const QString kopie = datei + QStringLiteral(".beschaedigt");
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
+        DateiSchreiben(kopie, "aus einer frueheren Sitzung\n");
+        t.Starten();
+        const QByteArray erster = DateiInhalt(datei) + "kaputte Zeile\n";
+        DateiSchreiben(datei, erster);
+        t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
+        QVERIFY(t.Fenster->StartS());
+        QCOMPARE(DateiInhalt(kopie + QStringLiteral(".2")), erster);
+        QCOMPARE(gespeichert(), AndereEinstellungen());
+        QVERIFY(EinstellungenLesen(datei).Ueberschreibbar);
+        const QByteArray zweiter = "[General\nZeitintervall=9\n";
+        QVERIFY(QFile::remove(datei));
+        DateiSchreiben(datei, zweiter);
+        t.Beenden(true);
+        QVERIFY(t.Dialoge->Meldungen.isEmpty());
+        QCOMPARE(DateiInhalt(kopie), QByteArray("aus einer frueheren Sitzung\n"));
+        QCOMPARE(DateiInhalt(kopie + QStringLiteral(".2")), erster);
+        QCOMPARE(DateiInhalt(kopie + QStringLiteral(".3")), zweiter);
+        QCOMPARE(gespeichert(), AndereEinstellungen());
+    }
+
+    void nichtSpeicherbarWirdEinmalGemeldet_data()
+    {
+        using ResConst::DateiGrund;
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung"); // behind the file's name
+        const QString unlesbar = QStringLiteral(
+            " kann nicht gespeichert werden: Sie lässt sich nicht lesen, und ihr Inhalt ginge verloren.\n");
+        QTest::newRow("Modus 000") << "000" << unlesbar + ResConst::DateiGrundText(DateiGrund::KeinZugriff);
+        QTest::newRow("Ordner") << "ordner" << unlesbar + ResConst::DateiGrundText(DateiGrund::IstOrdner);
+        QTest::newRow("2 MiB") << "gross" << unlesbar + ResConst::DateiGrundText(DateiGrund::ZuGrossFuerEinstellungen);
+        QTest::newRow("schreibgeschuetzt")
+            << "0444"
+            << QStringLiteral(" kann nicht gespeichert werden.\n") + ResConst::DateiGrundText(DateiGrund::KeinZugriff);
+    }
+
+    void nichtSpeicherbarWirdEinmalGemeldet()
+    {
+        // A file that cannot be read is never written over, nor is a read-only one. The first
+        // save that fails (the reset here) names the file and why; neither the start of a run,
+        // which still begins, nor the exit say it again.
         QFETCH(QString, art);
         const QString datei = EinstellungenDateiPfad();
         QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
-        QByteArray inhalt = DateiInhalt(datei);
-        if (art == QLatin1String("kopf"))
-            inhalt.replace("[General]", "[General");
-        else if (art == QLatin1String("gross"))
-            inhalt += QByteArray(2 << 20, '\n');
-        DateiSchreiben(datei, inhalt);
-        if (art == QLatin1String("000"))
-            QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0) == 0);
+        if (art == QLatin1String("ordner")) {
+            QVERIFY(QFile::remove(datei));
+            QVERIFY(QDir().mkpath(datei + QStringLiteral("/inhalt")));
+        } else if (art == QLatin1String("gross")) {
+            DateiSchreiben(datei, DateiInhalt(datei) + QByteArray(2 << 20, '\n'));
+        }
+        const QByteArray inhalt = DateiInhalt(datei);
+        if (art == QLatin1String("000") || art == QLatin1String("0444"))
+            QVERIFY(::chmod(QFile::encodeName(datei).constData(), art.toUInt(nullptr, 8)) == 0);
 
         t.Starten();
-        const bool gelesen = art == QLatin1String("kopf");
+        const bool gelesen = art == QLatin1String("0444");
         QCOMPARE(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), gelesen);
         QCOMPARE(t.Aktion("MenuEinstellungenZeitintervall")->text(),
                  gelesen ? QStringLiteral("&Zeitintervall = 7...") : QStringLiteral("&Zeitintervall = 0..."));
+        t.Dialoge->Antworten.enqueue(Antwort::Ja);
+        t.Aktion("MenuEinstellungenzuruecksetzen")->trigger();
+        QVERIFY(t.Dialoge->Antworten.isEmpty());
+        QFETCH(QString, meldung);
+        QCOMPARE(t.Dialoge->Meldungen, QStringList{QStringLiteral("Die Datei \"%1\"").arg(datei) + meldung});
         t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
         QVERIFY(t.Fenster->StartS());
         t.Beenden(true);
-        QVERIFY(t.Dialoge->Meldungen.isEmpty());
-        QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0600) == 0);
+        QCOMPARE(t.Dialoge->Meldungen.size(), 1);
+        QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0700) == 0);
         QCOMPARE(DateiInhalt(datei), inhalt);
+        QCOMPARE(QFileInfo(datei).isDir(), art == QLatin1String("ordner"));
+        QCOMPARE(
+            QDir(QFileInfo(datei).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Brevantolin.ini")});
+    }
+
+    void beimStartUnlesbarDannLesbar()
+    {
+        // The file could not be read at the start and can at the exit: its values were never
+        // loaded, so they are kept beside it before the session's settings replace them.
+        const QString datei = EinstellungenDateiPfad();
+        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
+        const QByteArray inhalt = DateiInhalt(datei);
+        QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0) == 0);
+        t.Starten();
+        QVERIFY(!t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked());
+        QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0600) == 0);
+        t.Beenden(true);
+        QVERIFY(t.Dialoge->Meldungen.isEmpty());
+        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), inhalt);
+        QVERIFY(!gespeichert().PwSicherung);
     }
 
     void zuGrosseWerteWerdenBegrenzt()

@@ -3,6 +3,7 @@
 // the protection; and the two password dialogs themselves.
 #include "FensterTesthilfe.h"
 #include "ScreenReaderFakes.h"
+#include "Testdateien.h"
 #include "screenreader/DispatchSRD.h"
 #include "writing/EinstellungenSpeicher.h"
 #include "writing/PasswortHash.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
+#include <sys/stat.h>
 
 namespace {
 const QString Ungueltig = QStringLiteral("Das eingegebene Passwort ist ungültig!");
@@ -333,6 +335,74 @@ private slots:
         const QString gespeichert = EinstellungenLesen(EinstellungenDateiPfad()).Werte.PasswortHash;
         QVERIFY(gespeichert.startsWith(QStringLiteral("pbkdf2-sha256:")));
         QVERIFY(PasswortPruefen(QStringLiteral("Geheim"), gespeichert));
+    }
+
+    void aenderungWirdSofortGespeichert_data()
+    {
+        QTest::addColumn<QString>("schritt"); // aendern, ein, aus
+        QTest::addColumn<bool>("schreibbar");
+        QTest::addColumn<QString>("meldung"); // the first line; empty for none
+        const QString passwortNicht = QStringLiteral("Das Passwort wurde geändert, kann aber nicht gespeichert werden "
+                                                     "und gilt nur bis zum Beenden des Programms!");
+        const QString sicherungNicht =
+            QStringLiteral("Die Passwort-Sicherung wurde umgeschaltet, kann aber nicht "
+                           "gespeichert werden und gilt so nur bis zum Beenden des Programms!");
+        QTest::newRow("Passwort") << "aendern" << true << Geaendert;
+        QTest::newRow("Passwort, schreibgeschuetzt") << "aendern" << false << passwortNicht;
+        QTest::newRow("Schutz ein") << "ein" << true << "";
+        QTest::newRow("Schutz ein, schreibgeschuetzt") << "ein" << false << sicherungNicht;
+        QTest::newRow("Schutz aus") << "aus" << true << "";
+        QTest::newRow("Schutz aus, schreibgeschuetzt") << "aus" << false << sicherungNicht;
+    }
+
+    void aenderungWirdSofortGespeichert()
+    {
+        // A password or protection change is stored at once, so that a file that cannot take
+        // it is named now, with its reason, instead of a success. The change holds for the
+        // session, and the exit does not name the file again.
+        QFETCH(QString, schritt);
+        QFETCH(bool, schreibbar);
+        QFETCH(QString, meldung);
+        const QString datei = EinstellungenDateiPfad();
+        TEinstellungen alt;
+        alt.PasswortHash = PasswortHashen(QStringLiteral("alt"), 1000);
+        alt.PwSicherung = schritt == QLatin1String("aus");
+        QVERIFY(EinstellungenSchreiben(datei, alt));
+        const QByteArray vorher = DateiInhalt(datei);
+        if (!schreibbar)
+            QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0444) == 0);
+        t.Starten();
+        if (schritt == QLatin1String("aendern")) {
+            t.Dialoge->ModalSchritte.enqueue([](QDialog& d) { return DialogBedienen(d, QStringLiteral("alt")); });
+            t.Dialoge->ModalSchritte.enqueue([](QDialog& d) { return DialogBedienen(d, QStringLiteral("neu|neu")); });
+            t.Aktion("MenuEinstellungenPasswort")->trigger();
+            QVERIFY(PasswortPruefen(QStringLiteral("neu"), t.Fenster->Passwort()));
+        } else {
+            t.Dialoge->Antworten.enqueue(Antwort::Ja);
+            t.Aktion("MenuEinstellungenPasswortsicherung")->trigger();
+            QCOMPARE(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), schritt == QLatin1String("ein"));
+        }
+        QVERIFY(t.Dialoge->ModalSchritte.isEmpty());
+        const QStringList meldungen = t.Dialoge->Meldungen;
+        if (meldung.isEmpty())
+            QVERIFY(meldungen.isEmpty());
+        else
+            QCOMPARE(meldungen.size(), 1);
+        const TEinstellungen jetzt = EinstellungenLesen(datei).Werte;
+        if (schreibbar) {
+            QCOMPARE(meldungen.value(0), meldung);
+            QCOMPARE(jetzt.PwSicherung, schritt == QLatin1String("ein"));
+            QCOMPARE(PasswortPruefen(QStringLiteral("neu"), jetzt.PasswortHash), schritt == QLatin1String("aendern"));
+        } else {
+            QCOMPARE(
+                meldungen.value(0),
+                meldung
+                    + QStringLiteral("\nDie Datei \"%1\" kann nicht gespeichert werden.\nDer Zugriff wurde verweigert.")
+                          .arg(datei));
+            QCOMPARE(DateiInhalt(datei), vorher);
+        }
+        t.Beenden(true);
+        QCOMPARE(t.Dialoge->Meldungen, meldungen);
     }
 
     void abfrageDialog_data()
