@@ -1,7 +1,9 @@
 #include "writing/EinstellungenSpeicher.h"
 
 #include "platform/DateiFehler.h"
+#include "platform/RegulaereDatei.h"
 #include "platform/ZahlenLesen.h"
+#include "shared/DateiFehlerGrund.h"
 #include "shared/Formatieren.h"
 #include "shared/IniZeilen.h"
 #include "shared/ResConst.h"
