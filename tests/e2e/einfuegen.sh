@@ -60,24 +60,21 @@ xdotool key Return
 
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+b
-PWID=""
-i=0
-while [ -z "$PWID" ] && [ $i -lt 100 ]; do
+# The protocol window, unless a further message came first.
+protokollfenster() {
   PWID=$(xdotool search --onlyvisible --name "Schreibergebnis-Protokoll" | head -1)
   if [ -z "$PWID" ] && [ -n "$(xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" | head -1)" ]; then
-    echo "FEHLER: weitere Meldung, der Suchtext kam nicht getippt"; exit 1
+    fehler "weitere Meldung, der Suchtext kam nicht getippt"
   fi
-  i=$((i + 1)); xdotool sleep 0.1
-done
-[ -n "$PWID" ] || { echo "FEHLER: kein Protokollfenster"; exit 1; }
+  [ -n "$PWID" ]
+}
+warten "kein Protokollfenster" protokollfenster
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
 xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
 ZIEL="$ARBEIT/einfuegen.PRO"
 dateiname "$ZIEL"
-i=0
-while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$ZIEL" ] || { echo "FEHLER: keine Protokolldatei gespeichert"; exit 1; }
+warten "keine Protokolldatei gespeichert" test -s "$ZIEL"
 
 # "ab ab ab" with every "ab" replaced by the typed "x" is "x x x": five keystrokes.
 "$LESEN" "$ZIEL" > "$ARBEIT/text.txt"

@@ -11,13 +11,11 @@ PID=
 . "$(dirname "$0")/e2e_hilfen.sh"
 DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 
-fehler() { echo "FEHLER: $*"; exit 1; }
 # Opens the Settings menu of the writing window and picks the item by its accelerator.
 einstellung() {
   xdotool windowfocus --sync "$WID"
   xdotool key alt+e
-  xdotool sleep 0.3
-  [ -z "${1:-}" ] || xdotool key "$1"
+  [ -z "${1:-}" ] || { warten "Einstellungen nicht aufgeklappt" menue_offen; xdotool key "$1"; }
 }
 starten() {
   "$PROGRAMM" &
@@ -70,9 +68,9 @@ einstellung
 [ -n "$(fenster_da "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
 xdotool type --delay 20 "geheim"
 xdotool key Return
-xdotool sleep 0.5
+warten "Einstellungen nach dem richtigen Passwort nicht aufgeklappt" menue_offen
 xdotool key Escape
-xdotool sleep 0.3
+warten "Einstellungen bleiben aufgeklappt" menue_zu
 beenden
 cmp "$DATEI" "$ARBEIT/erster.ini" || { diff "$DATEI" "$ARBEIT/erster.ini"; fehler "Werte nicht wiedergekommen"; }
 echo "OK: zweiter Start hat jeden Wert geladen und unverändert wieder gespeichert"

@@ -44,9 +44,7 @@ xdotool windowfocus --sync "$VWID"
 xdotool key ctrl+u
 xdotool windowfocus --sync "$(fenster "Korrektur-Datei speichern unter")"
 dateiname "$ZIEL"
-i=0
-while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$ZIEL" ] || { echo "FEHLER: keine Korrektur-Datei gespeichert"; exit 1; }
+warten "keine Korrektur-Datei gespeichert" test -s "$ZIEL"
 
 printf 'der %%0<gro\337e>%%%%1%%Hund bellt\r\neine gr%%1%%\374ne %%0<rote>%%%%1%%Kugel\r\n' > "$ARBEIT/erwartet"
 if ! cmp -s "$ZIEL" "$ARBEIT/erwartet"; then
