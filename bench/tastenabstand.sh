@@ -17,11 +17,10 @@ xdotool windowfocus --sync "$WID"
 xdotool key ctrl+n
 xdotool key --delay "$DELAY" a b space c Return d
 xdotool key ctrl+b
-xdotool windowfocus --sync "$(fenster "Schreibergebnis-Protokoll")"
+fokus "Schreibergebnis-Protokoll"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
 ZIEL="$ARBEIT/ergebnis.PRO"
-dateiname "$ZIEL"
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
 warten "keine Protokolldatei gespeichert" test -s "$ZIEL"
 
 "$LESEN" "$ZIEL" > "$ARBEIT/text.txt"

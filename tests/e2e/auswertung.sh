@@ -29,8 +29,7 @@ xdotool key ctrl+b
 PWID=$(fenster "Schreibergebnis-Protokoll")
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
-dateiname "$ZIEL"
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
 warten "Protokoll nicht gespeichert" test -s "$ZIEL"
 xdotool windowfocus --sync "$PWID"
 xdotool key Escape
@@ -39,16 +38,14 @@ fenster_weg "Schreibergebnis-Protokoll"
 # Ctrl+K: only the template is missing, so its open dialog comes at once.
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+k
-xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
-dateiname "$VORLAGE"
-fenster_weg "Vorlagen-Datei öffnen"
+dateiname "Vorlagen-Datei öffnen" "$VORLAGE"
 
 VWID=$(fenster "Vergleichen und auswerten")
 xdotool windowfocus --sync "$VWID"
 xdotool key F4
-xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
+fokus "Autom. Fehlermarken-Vergabe abgeschlossen"
 xdotool key Return
-fenster_weg "Autom. Fehlermarken-Vergabe abgeschlossen"
+dialog_weg "Autom. Fehlermarken-Vergabe abgeschlossen"
 
 # The evaluation shows the protocol window at its report; saving writes the same file again.
 PWID=$(fenster "Schreibergebnis-Protokoll")

@@ -39,16 +39,56 @@ warten() {
     sleep 0.1
   done
 }
-# The first visible window whose title holds the text, once it is there.
-fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Like fenster, but gives up after a while so that a missing window is named.
-fenster_da() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The windows xdotool search finds with these arguments. It ends with an X error when a window
+# goes while it looks at it (a dialog closing): then it looks again.
+suchen() {
+  while :; do
+    S=$(xdotool search "$@" 2>"$ARBEIT/xdotool.err") || true
+    grep -q "X Error" "$ARBEIT/xdotool.err" || break
+  done
+  [ -z "$S" ] || echo "$S"
+}
+# The visible windows whose title matches.
+sichtbar() { suchen --onlyvisible --name "$1"; }
+# The first visible window whose title matches, once it is there; nothing when it never comes,
+# so that the script names the missing window.
+fenster_da() {
+  i=0
+  until W=$(sichtbar "$1" | head -1) && [ -n "$W" ]; do
+    i=$((i + 1))
+    [ $i -lt 600 ] || return 0
+    sleep 0.1
+  done
+  echo "$W"
+}
+# Like fenster_da, but fails (and so ends an assignment under set -e) when it never comes.
+fenster() {
+  W=$(fenster_da "$1")
+  [ -n "$W" ] || { echo "FEHLER: kein Fenster: $1" >&2; return 1; }
+  echo "$W"
+}
+# Gives the window whose title matches the focus, once it is there; else fails with the message.
+fokus() {
+  W=$(fenster_da "$1")
+  [ -n "$W" ] || fehler "${2:-kein Fenster: $1}"
+  xdotool windowfocus --sync "$W"
+}
 # Waits until no visible window's title matches any more.
 fenster_weg() {
   i=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+  while [ -n "$(sichtbar "$1")" ]; do
     i=$((i + 1))
     [ $i -lt 600 ] || fehler "Fenster bleibt offen: $1"
+    sleep 0.1
+  done
+}
+# Waits until the program has destroyed the window of a closed dialog, not only hidden it: keys
+# sent to the window below before that can be lost.
+dialog_weg() {
+  i=0
+  while [ -n "$(suchen --name "$1")" ]; do
+    i=$((i + 1))
+    [ $i -lt 600 ] || fehler "Dialog bleibt: $1"
     sleep 0.1
   done
 }
@@ -58,19 +98,25 @@ box() {
   [ -n "$B" ] || fehler "keine Meldung: $1"
   xdotool windowfocus --sync "$B"
   xdotool key Return
-  fenster_weg "^Brevantolin V1\.31\$"
+  dialog_weg "^Brevantolin V1\.31\$"
 }
-# Types a path into the focused file dialog and accepts it.
+# Types a path into the file dialog with this title, accepts it and waits until the dialog is
+# gone. The dialog's completion fills in the background: for an existing file Return waits until
+# it lists the file, for one that shows only after the dialog has closed stays on the screen and
+# takes the next key.
 dateiname() {
+  fokus "$1"
   xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
+  xdotool type --delay 20 "$2"
+  [ ! -e "$2" ] || warten "keine Vervollständigung für $2" menue_offen
   xdotool key Return
+  dialog_weg "$1"
 }
 # The drop-down menus of the program on the screen: mapped windows of its class that bypass the
 # window manager.
 aufgeklappt() {
   for w in $(xwininfo -root -children | awk '/\("brevantolin" "Brevantolin"\)/ { print $1 }'); do
-    info=$(xwininfo -id "$w")
+    info=$(xwininfo -id "$w" 2>/dev/null) || continue
     case "$info" in *"Map State: IsViewable"*"Override Redirect State: yes"*) echo "$w" ;; esac
   done
 }

@@ -43,7 +43,7 @@ for FELD in n d; do
   xdotool mousemove --window "$DWID" $((WIDTH / 3)) "$ZEILE" click 2
   xdotool key alt+$FELD
   xdotool key Menu
-  xdotool sleep 0.3
+  warten "Kontextmenü nicht aufgeklappt" menue_offen
   xdotool key udiaeresis
   xdotool mousemove --window "$DWID" 20 "$ZEILE" click 1
   xdotool windowfocus --sync "$DWID"
@@ -54,16 +54,14 @@ if [ -n "${EINFUEGEN_BILD:-}" ]; then xwd -root -silent > "$EINFUEGEN_BILD"; fi
 xdotool key alt+a
 # The count message, captioned with the program's title alone. A find text from the clipboard
 # would find nothing and show a second message before it.
-MWID=$(fenster "^Brevantolin V1\.31\$")
-xdotool windowfocus --sync "$MWID"
-xdotool key Return
+box "keine Meldung über die Ersetzungen"
 
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+b
 # The protocol window, unless a further message came first.
 protokollfenster() {
-  PWID=$(xdotool search --onlyvisible --name "Schreibergebnis-Protokoll" | head -1)
-  if [ -z "$PWID" ] && [ -n "$(xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" | head -1)" ]; then
+  PWID=$(sichtbar "Schreibergebnis-Protokoll" | head -1)
+  if [ -z "$PWID" ] && [ -n "$(sichtbar "^Brevantolin V1\.31\$")" ]; then
     fehler "weitere Meldung, der Suchtext kam nicht getippt"
   fi
   [ -n "$PWID" ]
@@ -71,9 +69,8 @@ protokollfenster() {
 warten "kein Protokollfenster" protokollfenster
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
 ZIEL="$ARBEIT/einfuegen.PRO"
-dateiname "$ZIEL"
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
 warten "keine Protokolldatei gespeichert" test -s "$ZIEL"
 
 # "ab ab ab" with every "ab" replaced by the typed "x" is "x x x": five keystrokes.

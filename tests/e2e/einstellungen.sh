@@ -34,10 +34,11 @@ beenden() {
 starten
 einstellung k # corrections off
 einstellung z
-[ -n "$(fenster_da "Zeit eingeben")" ] || fehler "keine Zeitabfrage"
+fokus "Zeit eingeben" "keine Zeitabfrage"
 xdotool key ctrl+a 7 Return
+dialog_weg "Zeit eingeben"
 einstellung w
-[ -n "$(fenster_da "Passwort ändern")" ] || fehler "kein Dialog für das neue Passwort"
+fokus "Passwort ändern" "kein Dialog für das neue Passwort"
 xdotool type --delay 20 "geheim"
 xdotool key Tab
 xdotool type --delay 20 "geheim"
@@ -60,12 +61,12 @@ echo "OK: erster Start hat gespeichert"
 # --- second start, same config folder ---
 starten
 einstellung
-[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "Einstellungen ohne Passwortabfrage"
+fokus "Passwort eingeben" "Einstellungen ohne Passwortabfrage"
 xdotool type --delay 20 "Geheim"
 xdotool key Return
 box "Das eingegebene Passwort ist ungültig!"
 einstellung
-[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
+fokus "Passwort eingeben" "zweites Öffnen fragt nicht wieder"
 xdotool type --delay 20 "geheim"
 xdotool key Return
 warten "Einstellungen nach dem richtigen Passwort nicht aufgeklappt" menue_offen

@@ -38,7 +38,7 @@ passwort() {
     xdotool type --delay 20 "$1"
     xdotool key Return
   fi
-  fenster_weg "^Passwort eingeben\$"
+  dialog_weg "^Passwort eingeben\$"
 }
 # The menu stayed closed: nothing of it on the screen a moment later.
 geschlossen() {
@@ -97,7 +97,7 @@ for weg in tasten maus; do
   else
     xdotool key Escape
   fi
-  fenster_weg "^Zeit eingeben\$"
+  dialog_weg "^Zeit eingeben\$"
   echo "OK: $weg: falsch und Abbruch lassen zu, richtig klappt auf, Zeitintervall gewählt"
 
   # The pass was used up: the next opening asks again.
@@ -112,7 +112,7 @@ xdotool key ctrl+k
 passwort "falsch" "Korrektur, falsch"
 box "Das eingegebene Passwort ist ungültig!"
 xdotool sleep 0.5
-! xdotool search --onlyvisible --name "Bitte noch folgende Dateinamen öffnen|Vergleichen und auswerten" >/dev/null 2>&1 ||
+[ -z "$(sichtbar "Bitte noch folgende Dateinamen öffnen|Vergleichen und auswerten")" ] ||
   fehler "Korrektur nach falschem Passwort geöffnet"
 xdotool windowfocus --sync "$WID"
 xdotool key alt+k
@@ -123,6 +123,7 @@ F=$(fenster_da "Bitte noch folgende Dateinamen öffnen")
 [ -n "$F" ] || fehler "Korrektur nach richtigem Passwort nicht geöffnet"
 xdotool windowfocus --sync "$F"
 xdotool key Escape
+dialog_weg "Bitte noch folgende Dateinamen öffnen"
 V=$(fenster_da "Vergleichen und auswerten")
 [ -n "$V" ] || fehler "kein Korrekturfenster"
 xdotool windowfocus --sync "$V"

@@ -41,9 +41,8 @@ xdotool key ctrl+b
 PWID=$(fenster "Schreibergebnis-Protokoll")
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
 ZIEL="$ARBEIT/ergebnis.PRO"
-dateiname "$ZIEL"
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
 warten "keine Protokolldatei gespeichert" test -s "$ZIEL"
 
 "$LESEN" "$ZIEL" > "$ARBEIT/text.txt"
@@ -73,8 +72,7 @@ xdotool key ctrl+F4
 xdotool windowfocus --sync "$WID"
 xdotool key alt+F4
 # The save question: a box captioned with the program's title alone.
-FWID=$(xdotool search --sync --onlyvisible --name "^Brevantolin V1\.31\$" | head -1)
-xdotool windowfocus --sync "$FWID"
+fokus "^Brevantolin V1\.31\$"
 xdotool key n
 beendet() { ! kill -0 $PID 2>/dev/null; }
 warten "Programm endete nicht nach Datei/Beenden" beendet
