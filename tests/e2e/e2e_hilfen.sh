@@ -73,25 +73,13 @@ fokus() {
   [ -n "$W" ] || fehler "${2:-kein Fenster: $1}"
   xdotool windowfocus --sync "$W"
 }
+# No window that xdotool search finds with these arguments.
+keins() { [ -z "$(suchen "$@")" ]; }
 # Waits until no visible window's title matches any more.
-fenster_weg() {
-  i=0
-  while [ -n "$(sichtbar "$1")" ]; do
-    i=$((i + 1))
-    [ $i -lt 600 ] || fehler "Fenster bleibt offen: $1"
-    sleep 0.1
-  done
-}
+fenster_weg() { warten "Fenster bleibt offen: $1" keins --onlyvisible --name "$1"; }
 # Waits until the program has destroyed the window of a closed dialog, not only hidden it: keys
 # sent to the window below before that can be lost.
-dialog_weg() {
-  i=0
-  while [ -n "$(suchen --name "$1")" ]; do
-    i=$((i + 1))
-    [ $i -lt 600 ] || fehler "Dialog bleibt: $1"
-    sleep 0.1
-  done
-}
+dialog_weg() { warten "Dialog bleibt: $1" keins --name "$1"; }
 # A message box of the program (captioned with the bare title) answered with its default button.
 box() {
   B=$(fenster_da "^Brevantolin V1\.31\$")
