@@ -245,8 +245,11 @@ private slots:
         const QDir laufzeitOrdner(laufzeit.path());
         const QDir tempOrdner(temp.path());
         const auto alles = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-        QCOMPARE(laufzeitOrdner.entryList(alles, QDir::Name),
-                 (QStringList{QStringLiteral("brevantolin-v1.31.lock"), QStringLiteral("brevantolin-v1.31.sock")}));
+        // The socket answers as soon as Qt has moved it into place, before Qt removes the
+        // private folder it was made in.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            laufzeitOrdner.entryList(alles, QDir::Name),
+            (QStringList{QStringLiteral("brevantolin-v1.31.lock"), QStringLiteral("brevantolin-v1.31.sock")}), 20000);
         // The socket answers before the windows are made; the protocol window's scratch file
         // comes with them.
         QTRY_COMPARE_WITH_TIMEOUT(tempOrdner.entryList({QStringLiteral("BV1*.TMP")}, QDir::Files).size(), 1, 20000);
@@ -288,9 +291,10 @@ private slots:
         QCOMPARE(zweite.exitCode(), 0);
         QCOMPARE(erste.state(), QProcess::Running);
 
-        // The protocol window's scratch file lives while the program runs.
+        // The protocol window's scratch file lives while the program runs; it comes with the
+        // windows, after the socket answers.
         const QDir tempOrdner(temp.path());
-        QCOMPARE(tempOrdner.entryList({QStringLiteral("BV1*.TMP")}, QDir::Files).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tempOrdner.entryList({QStringLiteral("BV1*.TMP")}, QDir::Files).size(), 1, 20000);
 
         // "quit" ends the first one as File/Exit does (nothing typed, so no question). Its
         // windows are deleted on the way out and leave no file in the temporary folder.

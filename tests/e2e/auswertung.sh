@@ -14,11 +14,8 @@ printf 'das ist ein langer text ohne grosse buchstaben und ohne satzzeichen' > "
 GETIPPT='das ist ein lanjer text ohne grosse buchstaben und ohme satzzeichen'
 ZIEL="$ARBEIT/lauf.PRO"
 
-# Waits until no visible window has this name any more (a modal window has closed).
-weg() {
-  i=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-}
+# The saved protocol holds the evaluation's report.
+mit_bericht() { "$LESEN" "$ZIEL" 2>/dev/null | grep -q "AUSWERTUNG:"; }
 
 "$PROGRAMM" &
 PID=$!
@@ -32,35 +29,29 @@ xdotool key ctrl+b
 PWID=$(fenster "Schreibergebnis-Protokoll")
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
-dateiname "$ZIEL"
-i=0
-while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$ZIEL" ] || { echo "FEHLER: Protokoll nicht gespeichert"; exit 1; }
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
+warten "Protokoll nicht gespeichert" test -s "$ZIEL"
 xdotool windowfocus --sync "$PWID"
 xdotool key Escape
-weg "Schreibergebnis-Protokoll"
+fenster_weg "Schreibergebnis-Protokoll"
 
 # Ctrl+K: only the template is missing, so its open dialog comes at once.
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+k
-xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
-dateiname "$VORLAGE"
-weg "Vorlagen-Datei öffnen"
+dateiname "Vorlagen-Datei öffnen" "$VORLAGE"
 
 VWID=$(fenster "Vergleichen und auswerten")
 xdotool windowfocus --sync "$VWID"
 xdotool key F4
-xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
+fokus "Autom. Fehlermarken-Vergabe abgeschlossen"
 xdotool key Return
-weg "Autom. Fehlermarken-Vergabe abgeschlossen"
+dialog_weg "Autom. Fehlermarken-Vergabe abgeschlossen"
 
 # The evaluation shows the protocol window at its report; saving writes the same file again.
 PWID=$(fenster "Schreibergebnis-Protokoll")
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-i=0
-while ! "$LESEN" "$ZIEL" 2>/dev/null | grep -q "AUSWERTUNG:" && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
+warten "Bericht nicht gespeichert" mit_bericht
 "$LESEN" "$ZIEL" > "$ARBEIT/text.txt"
 cat "$ARBEIT/text.txt"
 for zeile in "  AUSWERTUNG:" "Fehlermarke 1 ist 2 Mal vorhanden" "Fehlermarke 2 ist 0 Mal vorhanden" \

@@ -1,36 +1,112 @@
 # Shared by the end-to-end scripts (sourced, not run): a fresh home, configuration and runtime
 # folder for the program, and helpers for its windows and file dialogs.
 ARBEIT=$(mktemp -d)
-trap 'kill $PID 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+PID=${PID:-}
+# The program saves its settings when it is signalled: the folder goes only once it has ended,
+# or the removal races its writing. One that hangs is killed after a while.
+aufraeumen() {
+  if [ -n "$PID" ] && kill "$PID" 2>/dev/null; then
+    i=0
+    while kill -0 "$PID" 2>/dev/null && [ $i -lt 300 ]; do
+      i=$((i + 1))
+      sleep 0.1
+    done
+    kill -KILL "$PID" 2>/dev/null || true
+    wait "$PID" 2>/dev/null || true
+  fi
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
 export XDG_RUNTIME_DIR="$ARBEIT/run" HOME="$ARBEIT/home" XDG_CONFIG_HOME="$ARBEIT/config" TMPDIR="$ARBEIT/tmp"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 cd "$HOME"
 
-# The first visible window whose title holds the text, once it is there.
-fenster() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Like fenster, but gives up after a few seconds so that a missing window is named.
-fenster_da() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Waits until no visible window's title matches any more (the script defines fehler).
-fenster_weg() {
+# A script may define its own, e.g. to take a screenshot first.
+fehler() {
+  echo "FEHLER: $*"
+  exit 1
+}
+# Runs the command until it succeeds. The bound only names a state that never comes: a busy
+# machine makes each round slower, never the wait shorter.
+warten() {
+  meldung=$1
+  shift
   i=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+  until "$@"; do
     i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Fenster bleibt offen: $1"
-    xdotool sleep 0.1
+    [ $i -lt 600 ] || fehler "$meldung"
+    sleep 0.1
   done
 }
+# The windows xdotool search finds with these arguments. It ends with an X error when a window
+# goes while it looks at it (a dialog closing): then it looks again.
+suchen() {
+  while :; do
+    S=$(xdotool search "$@" 2>"$ARBEIT/xdotool.err") || true
+    grep -q "X Error" "$ARBEIT/xdotool.err" || break
+  done
+  [ -z "$S" ] || echo "$S"
+}
+# The visible windows whose title matches.
+sichtbar() { suchen --onlyvisible --name "$1"; }
+# The first visible window whose title matches, once it is there; nothing when it never comes,
+# so that the script names the missing window.
+fenster_da() {
+  i=0
+  until W=$(sichtbar "$1" | head -1) && [ -n "$W" ]; do
+    i=$((i + 1))
+    [ $i -lt 600 ] || return 0
+    sleep 0.1
+  done
+  echo "$W"
+}
+# Like fenster_da, but fails (and so ends an assignment under set -e) when it never comes.
+fenster() {
+  W=$(fenster_da "$1")
+  [ -n "$W" ] || { echo "FEHLER: kein Fenster: $1" >&2; return 1; }
+  echo "$W"
+}
+# Gives the window whose title matches the focus, once it is there; else fails with the message.
+fokus() {
+  W=$(fenster_da "$1")
+  [ -n "$W" ] || fehler "${2:-kein Fenster: $1}"
+  xdotool windowfocus --sync "$W"
+}
+# No window that xdotool search finds with these arguments.
+keins() { [ -z "$(suchen "$@")" ]; }
+# Waits until no visible window's title matches any more.
+fenster_weg() { warten "Fenster bleibt offen: $1" keins --onlyvisible --name "$1"; }
+# Waits until the program has destroyed the window of a closed dialog, not only hidden it: keys
+# sent to the window below before that can be lost.
+dialog_weg() { warten "Dialog bleibt: $1" keins --name "$1"; }
 # A message box of the program (captioned with the bare title) answered with its default button.
 box() {
   B=$(fenster_da "^Brevantolin V1\.31\$")
   [ -n "$B" ] || fehler "keine Meldung: $1"
   xdotool windowfocus --sync "$B"
   xdotool key Return
-  fenster_weg "^Brevantolin V1\.31\$"
+  dialog_weg "^Brevantolin V1\.31\$"
 }
-# Types a path into the focused file dialog and accepts it.
+# Types a path into the file dialog with this title, accepts it and waits until the dialog is
+# gone. The dialog's completion fills in the background: for an existing file Return waits until
+# it lists the file, for one that shows only after the dialog has closed stays on the screen and
+# takes the next key.
 dateiname() {
+  fokus "$1"
   xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
+  xdotool type --delay 20 "$2"
+  [ ! -e "$2" ] || warten "keine Vervollständigung für $2" menue_offen
   xdotool key Return
+  dialog_weg "$1"
 }
+# The drop-down menus of the program on the screen: mapped windows of its class that bypass the
+# window manager.
+aufgeklappt() {
+  for w in $(xwininfo -root -children | awk '/\("brevantolin" "Brevantolin"\)/ { print $1 }'); do
+    info=$(xwininfo -id "$w" 2>/dev/null) || continue
+    case "$info" in *"Map State: IsViewable"*"Override Redirect State: yes"*) echo "$w" ;; esac
+  done
+}
+menue_offen() { [ -n "$(aufgeklappt)" ]; }
+menue_zu() { [ -z "$(aufgeklappt)" ]; }

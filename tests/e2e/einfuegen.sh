@@ -43,7 +43,7 @@ for FELD in n d; do
   xdotool mousemove --window "$DWID" $((WIDTH / 3)) "$ZEILE" click 2
   xdotool key alt+$FELD
   xdotool key Menu
-  xdotool sleep 0.3
+  warten "Kontextmenü nicht aufgeklappt" menue_offen
   xdotool key udiaeresis
   xdotool mousemove --window "$DWID" 20 "$ZEILE" click 1
   xdotool windowfocus --sync "$DWID"
@@ -54,30 +54,24 @@ if [ -n "${EINFUEGEN_BILD:-}" ]; then xwd -root -silent > "$EINFUEGEN_BILD"; fi
 xdotool key alt+a
 # The count message, captioned with the program's title alone. A find text from the clipboard
 # would find nothing and show a second message before it.
-MWID=$(fenster "^Brevantolin V1\.31\$")
-xdotool windowfocus --sync "$MWID"
-xdotool key Return
+box "keine Meldung über die Ersetzungen"
 
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+b
-PWID=""
-i=0
-while [ -z "$PWID" ] && [ $i -lt 100 ]; do
-  PWID=$(xdotool search --onlyvisible --name "Schreibergebnis-Protokoll" | head -1)
-  if [ -z "$PWID" ] && [ -n "$(xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" | head -1)" ]; then
-    echo "FEHLER: weitere Meldung, der Suchtext kam nicht getippt"; exit 1
+# The protocol window, unless a further message came first.
+protokollfenster() {
+  PWID=$(sichtbar "Schreibergebnis-Protokoll" | head -1)
+  if [ -z "$PWID" ] && [ -n "$(sichtbar "^Brevantolin V1\.31\$")" ]; then
+    fehler "weitere Meldung, der Suchtext kam nicht getippt"
   fi
-  i=$((i + 1)); xdotool sleep 0.1
-done
-[ -n "$PWID" ] || { echo "FEHLER: kein Protokollfenster"; exit 1; }
+  [ -n "$PWID" ]
+}
+warten "kein Protokollfenster" protokollfenster
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+s
-xdotool windowfocus --sync "$(fenster "Protokoll-Datei speichern unter")"
 ZIEL="$ARBEIT/einfuegen.PRO"
-dateiname "$ZIEL"
-i=0
-while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$ZIEL" ] || { echo "FEHLER: keine Protokolldatei gespeichert"; exit 1; }
+dateiname "Protokoll-Datei speichern unter" "$ZIEL"
+warten "keine Protokolldatei gespeichert" test -s "$ZIEL"
 
 # "ab ab ab" with every "ab" replaced by the typed "x" is "x x x": five keystrokes.
 "$LESEN" "$ZIEL" > "$ARBEIT/text.txt"

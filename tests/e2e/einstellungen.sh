@@ -11,13 +11,11 @@ PID=
 . "$(dirname "$0")/e2e_hilfen.sh"
 DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 
-fehler() { echo "FEHLER: $*"; exit 1; }
 # Opens the Settings menu of the writing window and picks the item by its accelerator.
 einstellung() {
   xdotool windowfocus --sync "$WID"
   xdotool key alt+e
-  xdotool sleep 0.3
-  [ -z "${1:-}" ] || xdotool key "$1"
+  [ -z "${1:-}" ] || { warten "Einstellungen nicht aufgeklappt" menue_offen; xdotool key "$1"; }
 }
 starten() {
   "$PROGRAMM" &
@@ -36,10 +34,11 @@ beenden() {
 starten
 einstellung k # corrections off
 einstellung z
-[ -n "$(fenster_da "Zeit eingeben")" ] || fehler "keine Zeitabfrage"
+fokus "Zeit eingeben" "keine Zeitabfrage"
 xdotool key ctrl+a 7 Return
+dialog_weg "Zeit eingeben"
 einstellung w
-[ -n "$(fenster_da "Passwort ändern")" ] || fehler "kein Dialog für das neue Passwort"
+fokus "Passwort ändern" "kein Dialog für das neue Passwort"
 xdotool type --delay 20 "geheim"
 xdotool key Tab
 xdotool type --delay 20 "geheim"
@@ -62,17 +61,17 @@ echo "OK: erster Start hat gespeichert"
 # --- second start, same config folder ---
 starten
 einstellung
-[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "Einstellungen ohne Passwortabfrage"
+fokus "Passwort eingeben" "Einstellungen ohne Passwortabfrage"
 xdotool type --delay 20 "Geheim"
 xdotool key Return
 box "Das eingegebene Passwort ist ungültig!"
 einstellung
-[ -n "$(fenster_da "Passwort eingeben")" ] || fehler "zweites Öffnen fragt nicht wieder"
+fokus "Passwort eingeben" "zweites Öffnen fragt nicht wieder"
 xdotool type --delay 20 "geheim"
 xdotool key Return
-xdotool sleep 0.5
+warten "Einstellungen nach dem richtigen Passwort nicht aufgeklappt" menue_offen
 xdotool key Escape
-xdotool sleep 0.3
+warten "Einstellungen bleiben aufgeklappt" menue_zu
 beenden
 cmp "$DATEI" "$ARBEIT/erster.ini" || { diff "$DATEI" "$ARBEIT/erster.ini"; fehler "Werte nicht wiedergekommen"; }
 echo "OK: zweiter Start hat jeden Wert geladen und unverändert wieder gespeichert"

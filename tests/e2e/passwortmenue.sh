@@ -16,22 +16,6 @@ fehler() {
   [ -z "${PASSWORTMENUE_BILD:-}" ] || import -window root "$PASSWORTMENUE_BILD" || true
   exit 1
 }
-# The drop-down menus of the program on the screen: mapped windows of its class that bypass the
-# window manager.
-aufgeklappt() {
-  for w in $(xwininfo -root -children | awk '/\("brevantolin" "Brevantolin"\)/ { print $1 }'); do
-    info=$(xwininfo -id "$w")
-    case "$info" in *"Map State: IsViewable"*"Override Redirect State: yes"*) echo "$w" ;; esac
-  done
-}
-warte_aufgeklappt() {
-  i=0
-  while [ -z "$(aufgeklappt)" ] && [ $i -lt 50 ]; do
-    i=$((i + 1))
-    xdotool sleep 0.1
-  done
-  [ -n "$(aufgeklappt)" ] || fehler "$1"
-}
 # Opens the Settings menu: with "maus" by a click on its title, else with Alt+E.
 oeffnen() {
   xdotool windowfocus --sync "$WID"
@@ -54,7 +38,7 @@ passwort() {
     xdotool type --delay 20 "$1"
     xdotool key Return
   fi
-  fenster_weg "^Passwort eingeben\$"
+  dialog_weg "^Passwort eingeben\$"
 }
 # The menu stayed closed: nothing of it on the screen a moment later.
 geschlossen() {
@@ -69,7 +53,7 @@ WID=$(fenster_da "Dokument - Brevantolin V1.31")
 
 # --- without protection: set the password, then switch the protection on ---
 oeffnen tasten
-warte_aufgeklappt "Einstellungen ohne Schutz nicht aufgeklappt"
+warten "Einstellungen ohne Schutz nicht aufgeklappt" menue_offen
 xdotool key w
 A=$(fenster_da "Passwort ändern")
 [ -n "$A" ] || fehler "kein Dialog für das neue Passwort"
@@ -80,7 +64,7 @@ xdotool type --delay 20 "geheim"
 xdotool key Return
 box "Das Passwort wurde geändert!"
 oeffnen tasten
-warte_aufgeklappt "Einstellungen ohne Schutz nicht aufgeklappt"
+warten "Einstellungen ohne Schutz nicht aufgeklappt" menue_offen
 xdotool key p
 box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
 echo "OK: Passwort gesetzt, Schutz ein"
@@ -97,7 +81,7 @@ for weg in tasten maus; do
 
   oeffnen $weg
   passwort "geheim" "$weg, richtig"
-  warte_aufgeklappt "Einstellungen nach dem richtigen Passwort nicht aufgeklappt ($weg)"
+  warten "Einstellungen nach dem richtigen Passwort nicht aufgeklappt ($weg)" menue_offen
   # The menu drops down below its title: that is where the mouse clicks next time.
   ort=$(xwininfo -id "$(aufgeklappt | head -1)")
   TITEL_X=$(($(echo "$ort" | awk '/Absolute upper-left X/ { print $4 }') + 10))
@@ -114,7 +98,7 @@ for weg in tasten maus; do
   else
     xdotool key Escape
   fi
-  fenster_weg "^Zeit eingeben\$"
+  dialog_weg "^Zeit eingeben\$"
   echo "OK: $weg: falsch und Abbruch lassen zu, richtig klappt auf, Zeitintervall gewählt"
 
   # The pass was used up: the next opening asks again.
@@ -129,17 +113,18 @@ xdotool key ctrl+k
 passwort "falsch" "Korrektur, falsch"
 box "Das eingegebene Passwort ist ungültig!"
 xdotool sleep 0.5
-! xdotool search --onlyvisible --name "Bitte noch folgende Dateinamen öffnen|Vergleichen und auswerten" >/dev/null 2>&1 ||
+[ -z "$(sichtbar "Bitte noch folgende Dateinamen öffnen|Vergleichen und auswerten")" ] ||
   fehler "Korrektur nach falschem Passwort geöffnet"
 xdotool windowfocus --sync "$WID"
 xdotool key alt+k
-warte_aufgeklappt "Menü Aktionen nicht aufgeklappt"
+warten "Menü Aktionen nicht aufgeklappt" menue_offen
 xdotool key k
 passwort "geheim" "Korrektur, richtig"
 F=$(fenster_da "Bitte noch folgende Dateinamen öffnen")
 [ -n "$F" ] || fehler "Korrektur nach richtigem Passwort nicht geöffnet"
 xdotool windowfocus --sync "$F"
 xdotool key Escape
+dialog_weg "Bitte noch folgende Dateinamen öffnen"
 V=$(fenster_da "Vergleichen und auswerten")
 [ -n "$V" ] || fehler "kein Korrekturfenster"
 xdotool windowfocus --sync "$V"

@@ -20,33 +20,31 @@ WID=$(fenster "Brevantolin V1.31")
 xdotool windowfocus --sync "$WID"
 # Text, template and protocol are all missing: the list of missing files comes first.
 xdotool key ctrl+k
-xdotool windowfocus --sync "$(fenster "Bitte noch folgende Dateinamen öffnen")"
+fokus "Bitte noch folgende Dateinamen öffnen"
 xdotool key Escape
+# Keys reach no other window of the program while a modal one is open.
+dialog_weg "Bitte noch folgende Dateinamen öffnen"
 
 VWID=$(fenster "Vergleichen und auswerten")
 xdotool windowfocus --sync "$VWID"
 xdotool key ctrl+k
-xdotool windowfocus --sync "$(fenster "Korrektur-Datei öffnen")"
-dateiname "$KORREKTUR"
-xdotool windowfocus --sync "$(fenster "getippt.KOR - Vergleichen und auswerten")"
+dateiname "Korrektur-Datei öffnen" "$KORREKTUR"
+fokus "getippt.KOR - Vergleichen und auswerten"
 xdotool key ctrl+o
-xdotool windowfocus --sync "$(fenster "Vorlagen-Datei öffnen")"
-dateiname "$VORLAGE"
+dateiname "Vorlagen-Datei öffnen" "$VORLAGE"
 
 VWID=$(fenster "getippt.KOR - Vergleichen und auswerten")
 xdotool windowfocus --sync "$VWID"
 xdotool key F4
-xdotool windowfocus --sync "$(fenster "Autom. Fehlermarken-Vergabe abgeschlossen")"
+fokus "Autom. Fehlermarken-Vergabe abgeschlossen"
 if [ -n "${VERGLEICH_BILD:-}" ]; then xwd -root -silent > "$VERGLEICH_BILD"; fi
 xdotool key Escape
+dialog_weg "Autom. Fehlermarken-Vergabe abgeschlossen"
 
 xdotool windowfocus --sync "$VWID"
 xdotool key ctrl+u
-xdotool windowfocus --sync "$(fenster "Korrektur-Datei speichern unter")"
-dateiname "$ZIEL"
-i=0
-while [ ! -s "$ZIEL" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$ZIEL" ] || { echo "FEHLER: keine Korrektur-Datei gespeichert"; exit 1; }
+dateiname "Korrektur-Datei speichern unter" "$ZIEL"
+warten "keine Korrektur-Datei gespeichert" test -s "$ZIEL"
 
 printf 'der %%0<gro\337e>%%%%1%%Hund bellt\r\neine gr%%1%%\374ne %%0<rote>%%%%1%%Kugel\r\n' > "$ARBEIT/erwartet"
 if ! cmp -s "$ZIEL" "$ARBEIT/erwartet"; then

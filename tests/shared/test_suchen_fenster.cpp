@@ -2,6 +2,7 @@
 // message boxes scripted: the dialogs, F3 and F10, directions across line breaks, the
 // messages and the replace loop.
 #include "Fakes.h"
+#include "TestKonfig.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -54,6 +55,9 @@ QT_END_NAMESPACE
 class TestSuchenFenster : public QObject {
     Q_OBJECT
 
+    // The writing window reads and writes its settings: never those of the user who runs the
+    // tests, nor a file other tests write at the same time.
+    TestKonfigOrdner konfig;
     FakeDialoge* dialoge = nullptr;
     FakeKlang* klang = nullptr;
     FakeUhr* uhr = nullptr;

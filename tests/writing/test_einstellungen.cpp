@@ -461,13 +461,18 @@ private slots:
         const QString text = utf8.decode(inhalt);
         QVERIFY(!text.isEmpty());
         QVERIFY(!utf8.hasError());
-        QVERIFY(EinstellungenSchreiben(pfad(), e));
-        const EinstellungenGelesen g = EinstellungenLesen(pfad());
+        // A file of its own per row: Qt's settings keep a file read before by its path and
+        // read it again only when its size or time stamp changed, and two rows may write files
+        // of the same size within one tick of the file system's clock.
+        QTemporaryDir zeile;
+        const QString datei = zeile.filePath(QStringLiteral("Brevantolin.ini"));
+        QVERIFY(EinstellungenSchreiben(datei, e));
+        const EinstellungenGelesen g = EinstellungenLesen(datei);
         QVERIFY(g.Fehler.isEmpty());
         QVERIFY(g.Ueberschreibbar);
         QCOMPARE(g.Werte, e);
         // Qt's INI settings read the file alike, so an older build keeps the values as well.
-        const QSettings qt(pfad(), QSettings::IniFormat);
+        const QSettings qt(datei, QSettings::IniFormat);
         QCOMPARE(qt.status(), QSettings::NoError);
         QCOMPARE(qt.value(QStringLiteral("FilePath")), QVariant(wert));
         QCOMPARE(qt.value(QStringLiteral("Zeitintervall")).toString(), QStringLiteral("7"));
