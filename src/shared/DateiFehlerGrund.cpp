@@ -20,6 +20,7 @@ QString DateiFehlerGrund(const QString& dateiName, int fehlerNummer)
     case EDQUOT: return ResConst::DateiGrundText(DateiGrund::DatentraegerVoll);
     case EISDIR: return ResConst::DateiGrundText(DateiGrund::IstOrdner);
     case EROFS: return ResConst::DateiGrundText(DateiGrund::Schreibgeschuetzt);
+    case EFBIG: return ResConst::DateiGrundText(DateiGrund::GroessenGrenze);
     default: return QString();
     }
 }

@@ -60,6 +60,7 @@ QString DateiGrundText(DateiGrund grund)
     case DateiGrund::KeineDatei: return QStringLiteral("Der Name bezeichnet keine gewöhnliche Datei.");
     case DateiGrund::ZuGrossFuerEinstellungen:
         return QStringLiteral("Die Datei ist größer als 1 MiB und damit zu groß für eine Einstellungs-Datei.");
+    case DateiGrund::GroessenGrenze: return QStringLiteral("Die Datei überschreitet die erlaubte Dateigröße.");
     }
     return QString();
 }

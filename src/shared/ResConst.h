@@ -45,7 +45,8 @@ enum class DateiGrund {
     NichtDekodierbar,
     Unvollstaendig,
     KeineDatei,
-    ZuGrossFuerEinstellungen
+    ZuGrossFuerEinstellungen,
+    GroessenGrenze
 };
 QString DateiGrundText(DateiGrund grund);
 

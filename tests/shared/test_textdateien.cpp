@@ -405,12 +405,12 @@ private slots:
         QCOMPARE(speichern(ordner), gespeichert.arg(ordner) + Grund(DateiGrund::IstOrdner));
         QVERIFY(QFileInfo(ordner).isDir());
         {
-            // A cause without a German text of its own (here a file-size limit) gives no reason.
+            // The file-size limit of the process (ulimit -f).
             const QString gross = Pfad(QStringLiteral("gross.txt"));
             DateiGroessenGrenze grenze(16);
             if (grenze.Gesetzt())
                 QCOMPARE(Meldung([&] { SaveTextFile(gross, QString(100, QLatin1Char('x')), tffAnsi); }),
-                         gespeichert.arg(gross));
+                         gespeichert.arg(gross) + Grund(DateiGrund::GroessenGrenze));
         }
 
         // No permission, as a user other than the file's owner.
@@ -583,7 +583,7 @@ private slots:
         const QString gespeichert = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.");
         QTest::newRow("voll, neuer Text laenger")
             << 20000 << 4096 << 0 << gespeichert + Grund(ResConst::DateiGrund::DatentraegerVoll);
-        QTest::newRow("Groessengrenze, neuer Text laenger") << 20000 << -1 << 8192 << gespeichert;
+        QTest::newRow("Groessengrenze, neuer Text laenger") << 20000 << -1 << 8192 << gespeichert + Grund(ResConst::DateiGrund::GroessenGrenze);
         QTest::newRow("voll, neuer Text kuerzer") << 1000 << 0 << 0 << QString();
         QTest::newRow("der Rest reicht") << 12000 << 8192 << 0 << QString();
     }
