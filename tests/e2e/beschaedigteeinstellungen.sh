@@ -17,57 +17,26 @@ fehler() {
   [ -z "${BESCHAEDIGT_BILD:-}" ] || import -window root "$BESCHAEDIGT_BILD" || true
   exit 1
 }
-# A drop-down menu of the program is on the screen: a mapped window of its class that bypasses
-# the window manager.
-aufgeklappt() {
-  for w in $(xwininfo -root -children | awk '/\("brevantolin" "Brevantolin"\)/ { print $1 }'); do
-    case "$(xwininfo -id "$w")" in *"Map State: IsViewable"*"Override Redirect State: yes"*) return 0 ;; esac
-  done
-  return 1
-}
-warte_aufgeklappt() {
-  i=0
-  until aufgeklappt; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Einstellungen nicht aufgeklappt"
-    xdotool sleep 0.1
-  done
-}
-# Opens the Settings menu with Alt+E and, once it is down, picks the item by its accelerator.
-einstellung() {
-  xdotool windowfocus --sync "$WID"
-  xdotool key alt+e
-  warte_aufgeklappt
-  xdotool key "$1"
-}
-starten() {
-  "$PROGRAMM" &
-  PID=$!
-  WID=$(fenster_da "Dokument - Brevantolin V1.31")
-  [ -n "$WID" ] || fehler "kein Schreibfenster"
-}
 # Types the new password twice into the dialog the item "Passwort ändern..." opens.
 neues_passwort() {
-  A=$(fenster_da "^Passwort ändern\$")
-  [ -n "$A" ] || fehler "kein Dialog für das neue Passwort"
-  xdotool windowfocus --sync "$A"
+  fokus "^Passwort ändern\$" "kein Dialog für das neue Passwort"
   xdotool type --delay 20 "$1"
   xdotool key Tab
   xdotool type --delay 20 "$1"
   xdotool key Return
   fenster_weg "^Passwort ändern\$"
 }
-# Ends the program; a message box on the way out is a failure.
+# The writing window is gone; a message box on the way out is a failure.
+zu() {
+  ! keins --onlyvisible --name "Dokument - Brevantolin V1\.31" || return 0
+  [ -z "$(sichtbar "^Brevantolin V1\.31\$")" ] || fehler "Meldung beim Beenden"
+  return 1
+}
+# Ends the program.
 beenden() {
   xdotool windowfocus --sync "$WID"
   xdotool key alt+F4
-  i=0
-  while xdotool search --onlyvisible --name "Dokument - Brevantolin V1\.31" >/dev/null 2>&1; do
-    ! xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" >/dev/null 2>&1 || fehler "Meldung beim Beenden"
-    i=$((i + 1))
-    [ $i -lt 300 ] || fehler "Schreibfenster bleibt offen"
-    xdotool sleep 0.1
-  done
+  warten "Schreibfenster bleibt offen" zu
   wait $PID || fehler "Programm endete nicht mit 0"
   PID=
 }
@@ -78,11 +47,9 @@ printf '[General]\nKorrektur=0\nkaputte Zeile\nZeitintervall=3\nFontName=Arial\n
 cp "$DATEI" "$ARBEIT/beschaedigt.ini"
 starten
 einstellung z
-Z=$(fenster_da "^Zeit eingeben\$")
-[ -n "$Z" ] || fehler "keine Zeitabfrage"
-xdotool windowfocus --sync "$Z"
+fokus "^Zeit eingeben\$" "keine Zeitabfrage"
 xdotool key ctrl+a 7 Return
-fenster_weg "^Zeit eingeben\$"
+dialog_weg "^Zeit eingeben\$"
 einstellung w
 neues_passwort "geheim"
 box "Das Passwort wurde geändert!"
@@ -107,15 +74,12 @@ echo "OK: Zeitintervall und Passwort gespeichert, beschädigte Datei Byte für B
 chmod 444 "$DATEI"
 cp "$DATEI" "$ARBEIT/schreibgeschuetzt.ini"
 starten
-xdotool windowfocus --sync "$WID"
-xdotool key alt+e
-P=$(fenster_da "^Passwort eingeben\$")
-[ -n "$P" ] || fehler "Einstellungen ohne Passwortabfrage"
-xdotool windowfocus --sync "$P"
+einstellung
+fokus "^Passwort eingeben\$" "Einstellungen ohne Passwortabfrage"
 xdotool type --delay 20 "geheim"
 xdotool key Return
-fenster_weg "^Passwort eingeben\$"
-warte_aufgeklappt # opened again behind the password
+dialog_weg "^Passwort eingeben\$"
+warten "Einstellungen nicht aufgeklappt" menue_offen # opened again behind the password
 xdotool key w
 neues_passwort "anders"
 B=$(fenster_da "^Brevantolin V1\.31\$")

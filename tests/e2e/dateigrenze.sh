@@ -13,37 +13,17 @@ DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 BRIEF="$ARBEIT/brief.RTF"
 PROTOKOLL="$ARBEIT/lauf.PRO"
 
-fehler() { echo "FEHLER: $*"; exit 1; }
 # The program is still there: no signal of the limit ended it.
 laeuft() { kill -0 "$PID" 2>/dev/null || fehler "Programm beendet nach: $1"; }
-# The question box of the program answered with "Nein". The next box may follow at once under
-# the same title, so this one is waited for by its window.
-nein() {
-  B=$(fenster_da "^Brevantolin V1\.31\$")
-  [ -n "$B" ] || fehler "keine Frage: $1"
-  xdotool windowfocus --sync "$B"
-  xdotool key n
-  i=0
-  while xdotool search --onlyvisible --name "^Brevantolin V1\.31\$" 2>/dev/null | grep -qx "$B"; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Frage bleibt offen: $1"
-    xdotool sleep 0.1
-  done
-}
+# The question box of the program answered with "Nein".
+nein() { antworten n "$1"; }
 # Types the path into the save dialog with the given title and confirms replacing the file.
 ersetzen() {
   D=$(fenster_da "$1")
   [ -n "$D" ] || fehler "kein Dialog: $1"
-  xdotool windowfocus --sync "$D"
-  dateiname "$2"
+  annehmen "$1" "$2"
   # Qt's own question whether the existing file is to be replaced: "Ja".
-  i=0
-  while [ "$(xdotool search --onlyvisible --name "$1" | wc -l)" -lt 2 ]; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "keine Frage zum Überschreiben von $2"
-    xdotool sleep 0.1
-  done
-  xdotool key alt+j
+  ueberschreiben "$1" "$D" alt+j "$2"
 }
 
 # Settings above the limit: the last folder is a long path that exists.
@@ -85,7 +65,7 @@ B=$(fenster_da "^Brevantolin V1\.31\$")
 [ -n "$B" ] || fehler "keine Meldung: Protokoll nicht gespeichert"
 eval "$(xdotool getwindowgeometry --shell "$B")"
 xdotool mousemove --window "$B" $((WIDTH - 45)) $((HEIGHT - 22)) click 1
-fenster_weg "^Brevantolin V1\.31\$"
+dialog_weg "^Brevantolin V1\.31\$"
 laeuft "Protokoll speichern"
 [ "$(cat "$PROTOKOLL")" = "$(printf 'altes Protokoll\r\n')" ] || fehler "Protokolldatei verändert"
 # Closed without saving: the protocol window asks about its changes.
@@ -101,7 +81,7 @@ nein "Soll der Text auch in eine Korrektur-Datei gespeichert werden?"
 box "Text nicht gespeichert"
 laeuft "Text speichern"
 [ "$(cat "$BRIEF")" = "$(printf 'alter Brief\r\n')" ] || fehler "Textdatei verändert"
-[ "$(ls -A "$ARBEIT" | grep -cv '^\(alt\.ini\|brief\.RTF\|lauf\.PRO\|config\|home\|run\|tmp\|o*\)$')" = 0 ] ||
+[ "$(ls -A "$ARBEIT" | grep -cv '^\(alt\.ini\|brief\.RTF\|lauf\.PRO\|config\|home\|run\|tmp\|xdotool\.err\|o*\)$')" = 0 ] ||
   { ls -A "$ARBEIT"; fehler "Reste neben den Dokumenten"; }
 echo "OK: Protokoll und Text über der Grenze: Meldung, Programm läuft, alte Dateien unverändert"
 

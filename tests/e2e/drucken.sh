@@ -9,12 +9,8 @@ PID=
 . "$(dirname "$0")/e2e_hilfen.sh"
 # No print server: the dialog's PDF file is the only place to print to, whatever this machine has.
 export CUPS_SERVER="$ARBEIT/kein-cups.sock"
-fehler() { echo "FEHLER: $*"; exit 1; }
 
-"$PROGRAMM" &
-PID=$!
-WID=$(fenster_da "Dokument - Brevantolin V1.31")
-[ -n "$WID" ] || fehler "kein Schreibfenster"
+starten
 xdotool windowfocus --sync "$WID"
 xdotool key ctrl+n
 xdotool key --delay 80 a b space c
@@ -23,15 +19,8 @@ PWID=$(fenster_da "Schreibergebnis-Protokoll")
 [ -n "$PWID" ] || fehler "kein Protokollfenster"
 xdotool windowfocus --sync "$PWID"
 xdotool key ctrl+p
-DWID=$(fenster_da "^Drucken\$")
-[ -n "$DWID" ] || fehler "kein Druckdialog"
-xdotool windowfocus --sync "$DWID"
+fokus "^Drucken\$" "kein Druckdialog"
 xdotool key Return
-i=0
-while [ ! -s "$HOME/Protokoll.pdf" ] && [ $i -lt 100 ]; do i=$((i + 1)); xdotool sleep 0.1; done
-[ -s "$HOME/Protokoll.pdf" ] || fehler "kein Protokoll.pdf im Heimordner: $(ls "$HOME")"
+warten "kein Protokoll.pdf im Heimordner" test -s "$HOME/Protokoll.pdf"
 head -c 4 "$HOME/Protokoll.pdf" | grep -q "%PDF" || fehler "Protokoll.pdf ist kein PDF"
 echo "OK: Druckdialog schlug Protokoll.pdf vor"
-kill "$PID"
-wait "$PID" || true
-PID=

@@ -80,25 +80,63 @@ fenster_weg() { warten "Fenster bleibt offen: $1" keins --onlyvisible --name "$1
 # Waits until the program has destroyed the window of a closed dialog, not only hidden it: keys
 # sent to the window below before that can be lost.
 dialog_weg() { warten "Dialog bleibt: $1" keins --name "$1"; }
-# A message box of the program (captioned with the bare title) answered with its default button.
-box() {
-  B=$(fenster_da "^Brevantolin V1\.31\$")
-  [ -n "$B" ] || fehler "keine Meldung: $1"
-  xdotool windowfocus --sync "$B"
-  xdotool key Return
-  dialog_weg "^Brevantolin V1\.31\$"
+# The window with this id is no longer among those xdotool search finds with the other arguments.
+ohne() {
+  id=$1
+  shift
+  ! suchen "$@" | grep -qx "$id"
 }
-# Types a path into the file dialog with this title, accepts it and waits until the dialog is
-# gone. The dialog's completion fills in the background: for an existing file Return waits until
-# it lists the file, for one that shows only after the dialog has closed stays on the screen and
-# takes the next key.
-dateiname() {
+# A message box of the program (captioned with the bare title) answered with the key; waits until
+# its window is destroyed, as the next box may follow at once under the same title.
+antworten() {
+  B=$(fenster_da "^Brevantolin V1\.31\$")
+  [ -n "$B" ] || fehler "keine Meldung: $2"
+  xdotool windowfocus --sync "$B"
+  xdotool key "$1"
+  warten "Meldung bleibt: $2" ohne "$B" --name "^Brevantolin V1\.31\$"
+}
+# The same answered with its default button.
+box() { antworten Return "$1"; }
+# Types a path into the file dialog with this title and accepts it with Return. The dialog's
+# completion fills in the background: when a file begins with the path, Return waits until it
+# lists it, for one that shows only after Return stays on the screen and takes the next key. A
+# relative path is looked up in the folder the dialog shows, given as third argument.
+annehmen() {
   fokus "$1"
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
-  [ ! -e "$2" ] || warten "keine Vervollständigung für $2" menue_offen
+  case $2 in /*) pfad=$2 ;; *) pfad=${3:-.}/$2 ;; esac
+  ! ls -d "$pfad"* >/dev/null 2>&1 || warten "keine Vervollständigung für $2" menue_offen
   xdotool key Return
+}
+# The same, then waits until the dialog is gone.
+dateiname() {
+  annehmen "$1" "$2"
   dialog_weg "$1"
+}
+# Qt's question whether the file chosen in the file dialog with this title (and this window id)
+# is to be replaced, a second window with the same title: answered with the key for "Ja"; waits
+# until both are gone.
+gefragt() { [ "$(sichtbar "$1" | wc -l)" -ge 2 ]; }
+ueberschreiben() {
+  warten "keine Frage zum Überschreiben: $4" gefragt "$1"
+  xdotool windowfocus --sync "$(sichtbar "$1" | grep -vx "$2" | head -1)"
+  xdotool key "$3"
+  dialog_weg "$1"
+}
+# Starts the program ($PROGRAMM) and waits for its writing window (WID).
+starten() {
+  "$PROGRAMM" &
+  PID=$!
+  WID=$(fenster_da "Dokument - Brevantolin V1.31")
+  [ -n "$WID" ] || fehler "kein Schreibfenster"
+}
+# Opens the Settings menu of the writing window with Alt+E and, once it is down, picks the item
+# by its accelerator, if one is given.
+einstellung() {
+  xdotool windowfocus --sync "$WID"
+  xdotool key alt+e
+  [ -z "${1:-}" ] || { warten "Einstellungen nicht aufgeklappt" menue_offen; xdotool key "$1"; }
 }
 # The drop-down menus of the program on the screen: mapped windows of its class that bypass the
 # window manager.

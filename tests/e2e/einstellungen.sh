@@ -11,18 +11,6 @@ PID=
 . "$(dirname "$0")/e2e_hilfen.sh"
 DATEI="$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 
-# Opens the Settings menu of the writing window and picks the item by its accelerator.
-einstellung() {
-  xdotool windowfocus --sync "$WID"
-  xdotool key alt+e
-  [ -z "${1:-}" ] || { warten "Einstellungen nicht aufgeklappt" menue_offen; xdotool key "$1"; }
-}
-starten() {
-  "$PROGRAMM" &
-  PID=$!
-  WID=$(fenster_da "Dokument - Brevantolin V1.31")
-  [ -n "$WID" ] || fehler "kein Schreibfenster"
-}
 beenden() {
   xdotool windowfocus --sync "$WID"
   xdotool key alt+F4

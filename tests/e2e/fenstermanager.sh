@@ -3,6 +3,18 @@
 # through it), the program's accessibility on, and a window manager on the script's display that
 # activates windows and hands the focus back when a dialog closes. Also defines the readings of
 # zugaenglich.py and waits on them.
+ZUGAENGLICH="$(dirname "$0")/zugaenglich.py"
+lesen() { /usr/bin/python3 "$ZUGAENGLICH" "$@"; }
+# What the last wait on a reading read, named when it fails.
+GELESEN=
+# A failure with the screen as it is then, when FOKUS_BILD names a file for it.
+fehler() {
+  echo "FEHLER: $*"
+  [ -z "$GELESEN" ] || echo "zuletzt gelesen: $(echo "$GELESEN" | tr '\n' ' ')"
+  [ -z "${FOKUS_BILD:-}" ] || import -window root "$FOKUS_BILD" || true
+  exit 1
+}
+
 BUS=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 DBUS_SESSION_BUS_ADDRESS=$(echo "$BUS" | sed -n 1p)
 BUS_PID=$(echo "$BUS" | sed -n 2p)
@@ -10,40 +22,42 @@ export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 openbox --startup "touch $ARBEIT/fenstermanager" >"$ARBEIT/openbox.log" 2>&1 &
 WM_PID=$!
 # The program first, then what the bus started (the accessibility bus), the bus and the manager.
-trap 'kill $PID 2>/dev/null && wait $PID; for p in $(ps -o pid= --ppid $BUS_PID) $BUS_PID $WM_PID; do kill $p 2>/dev/null || true; done; rm -rf "$ARBEIT"' EXIT
-i=0
-while [ ! -e "$ARBEIT/fenstermanager" ]; do
-  i=$((i + 1))
-  [ $i -lt 100 ] || { echo "FEHLER: Fenstermanager startet nicht"; exit 1; }
-  xdotool sleep 0.1
-done
+trap 'aufraeumen; for p in $(ps -o pid= --ppid $BUS_PID) $BUS_PID $WM_PID; do kill $p 2>/dev/null || true; done' EXIT
+warten "Fenstermanager startet nicht" test -e "$ARBEIT/fenstermanager"
 
-ZUGAENGLICH="$(dirname "$0")/zugaenglich.py"
-lesen() { /usr/bin/python3 "$ZUGAENGLICH" "$@"; }
-# Waits until the focused object a screen reader reads is the one given as "role|name" and no
-# other (a nameless menu bar focused beside it would be read instead).
-warte_fokus() {
-  i=0
-  while [ "$(lesen fokus)" != "$1" ]; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Fokus nicht auf $1 ($2), sondern: $(lesen fokus | tr '\n' ' ')"
-    xdotool sleep 0.1
-  done
+# The focused object a screen reader reads is the one given as "role|name" and no other (a
+# nameless menu bar focused beside it would be read instead).
+fokus_ist() {
+  GELESEN=$(lesen fokus)
+  [ "$GELESEN" = "$1" ]
 }
-# Waits until the object given as "role|name" is among the focused ones (a menu item selected
-# in an open menu).
-warte_gewaehlt() {
-  i=0
-  until lesen fokus | grep -xF "$1" >/dev/null; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "nicht gewählt: $1 ($2), sondern: $(lesen fokus | tr '\n' ' ')"
-    xdotool sleep 0.1
-  done
+warte_fokus() { warten "Fokus nicht auf $1 ($2)" fokus_ist "$1"; }
+# The object given as "role|name" is among the focused ones (a menu item selected in an open
+# menu).
+gewaehlt() {
+  GELESEN=$(lesen fokus)
+  echo "$GELESEN" | grep -xF "$1" >/dev/null
 }
+warte_gewaehlt() { warten "nicht gewählt: $1 ($2)" gewaehlt "$1"; }
+# The text of the focused text object is the one given.
+text_ist() {
+  GELESEN=$(lesen text)
+  [ "$GELESEN" = "$1" ]
+}
+# The window whose title matches is there and the window manager has given it the focus: keys
+# typed before that go to the window below.
+vorne() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+aktiv() {
+  A=$(fenster_da "$1")
+  [ -n "$A" ] || fehler "$2"
+  warten "ohne Fokus: $1" vorne "$A"
+}
+# The screen middle of the first showing object of that role and name; the object appears on
+# the bus after its window.
+ort() { ORT=$(lesen mitte "$1" "$2") && [ -n "$ORT" ]; }
 # Clicks the middle of the first showing object of that role and name.
 klicken() {
-  ORT=$(lesen mitte "$1" "$2")
-  [ -n "$ORT" ] || fehler "nicht zu sehen: $1 $2"
+  warten "nicht zu sehen: $1 $2" ort "$1" "$2"
   # shellcheck disable=SC2086
   xdotool mousemove $ORT click 1
 }

@@ -8,20 +8,13 @@
 set -eu
 PROGRAMM=$1
 . "$(dirname "$0")/e2e_hilfen.sh"
-
-fehler() {
-  echo "FEHLER: $*"
-  [ -z "${FOKUS_BILD:-}" ] || import -window root "$FOKUS_BILD" || true
-  exit 1
-}
 . "$(dirname "$0")/fenstermanager.sh"
 EDITOR="text|Text"
 ERSTER="menu item|Korrekturmöglichkeiten ein"
 
 # The prompt is there: typed entry and Return, "<Escape>", or the entry and a click on OK.
 passwort() {
-  P=$(fenster_da "^Passwort eingeben\$")
-  [ -n "$P" ] || fehler "keine Passwortabfrage ($2)"
+  aktiv "^Passwort eingeben\$" "keine Passwortabfrage ($2)"
   case "$1" in
   "<Escape>") xdotool key Escape ;;
   *"<Maus>")
@@ -33,13 +26,10 @@ passwort() {
     xdotool key Return
     ;;
   esac
-  fenster_weg "^Passwort eingeben\$"
+  dialog_weg "^Passwort eingeben\$"
 }
 
-"$PROGRAMM" &
-PID=$!
-WID=$(fenster_da "Dokument - Brevantolin V1.31")
-[ -n "$WID" ] || fehler "kein Schreibfenster"
+starten
 xdotool windowactivate --sync "$WID"
 warte_fokus "$EDITOR" "nach dem Start"
 
@@ -47,8 +37,7 @@ warte_fokus "$EDITOR" "nach dem Start"
 xdotool key alt+e
 warte_gewaehlt "$ERSTER" "Alt+E ohne Schutz"
 xdotool key w
-A=$(fenster_da "Passwort ändern")
-[ -n "$A" ] || fehler "kein Dialog für das neue Passwort"
+aktiv "Passwort ändern" "kein Dialog für das neue Passwort"
 xdotool type --delay 20 "geheim"
 xdotool key Tab
 xdotool type --delay 20 "geheim"
@@ -77,10 +66,9 @@ xdotool key alt+e
 passwort "geheim" "richtig, Zeitintervall"
 warte_gewaehlt "$ERSTER" "wieder geöffnetes Menü"
 xdotool key z
-Z=$(fenster_da "^Zeit eingeben\$")
-[ -n "$Z" ] || fehler "Zeitintervall nicht gewählt"
+aktiv "^Zeit eingeben\$" "Zeitintervall nicht gewählt"
 xdotool key Escape
-fenster_weg "^Zeit eingeben\$"
+dialog_weg "^Zeit eingeben\$"
 warte_fokus "$EDITOR" "nach Zeitintervall"
 
 xdotool key alt+e

@@ -8,12 +8,6 @@
 set -eu
 PROGRAMM=$1
 . "$(dirname "$0")/e2e_hilfen.sh"
-
-fehler() {
-  echo "FEHLER: $*"
-  [ -z "${FOKUS_BILD:-}" ] || import -window root "$FOKUS_BILD" || true
-  exit 1
-}
 . "$(dirname "$0")/fenstermanager.sh"
 
 KORREKTUR="$ARBEIT/getippt.KOR"
@@ -27,10 +21,9 @@ menue_escape() {
   warte_fokus "$(printf 'menu bar|\nmenu item|%s' "$2")" "Menü $2 mit Escape geschlossen"
 }
 # Ctrl+F, the text typed, then Return or, with "maus", a click on "Weitersuchen".
-suchen() {
+finden() {
   xdotool key ctrl+f
-  S=$(fenster_da "^Suchen\$")
-  [ -n "$S" ] || fehler "kein Suchdialog ($1)"
+  aktiv "^Suchen\$" "kein Suchdialog ($1)"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   if [ "${2:-}" = maus ]; then
@@ -38,41 +31,42 @@ suchen() {
   else
     xdotool key Return
   fi
+  # The dialog is kept for the next search: it is hidden, not destroyed.
   fenster_weg "^Suchen\$"
 }
-# Waits until the clipboard holds the text.
-warte_ablage() {
-  i=0
-  while [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; do
-    i=$((i + 1))
-    [ $i -lt 50 ] || fehler "Zwischenablage nicht \"$1\" ($2): $(xclip -o -selection clipboard 2>&1)"
-    xdotool sleep 0.1
-  done
+# The clipboard holds the text.
+in_ablage() {
+  GELESEN=$(xclip -o -selection clipboard 2>&1)
+  [ "$GELESEN" = "$1" ]
+}
+warte_ablage() { warten "Zwischenablage nicht \"$1\" ($2)" in_ablage "$1"; }
+# The corrected text is saved with the replacement.
+gespeichert() {
+  GELESEN=$(od -c "$KORREKTUR")
+  cmp -s "$KORREKTUR" "$ARBEIT/erwartet"
 }
 
-"$PROGRAMM" &
-PID=$!
-WID=$(fenster_da "Dokument - Brevantolin V1.31")
-[ -n "$WID" ] || fehler "kein Schreibfenster"
+starten
 xdotool windowactivate --sync "$WID"
 
 # --- correction window ---
 xdotool key ctrl+k
-[ -n "$(fenster_da "Bitte noch folgende Dateinamen öffnen")" ] || fehler "keine Liste fehlender Dateien"
+aktiv "Bitte noch folgende Dateinamen öffnen" "keine Liste fehlender Dateien"
 xdotool key Escape
+dialog_weg "Bitte noch folgende Dateinamen öffnen"
 V=$(fenster_da "Vergleichen und auswerten")
 [ -n "$V" ] || fehler "kein Korrekturfenster"
 xdotool windowactivate --sync "$V"
 xdotool key ctrl+k
-[ -n "$(fenster_da "Korrektur-Datei öffnen")" ] || fehler "kein Öffnen-Dialog"
-dateiname "$KORREKTUR"
+aktiv "Korrektur-Datei öffnen" "kein Öffnen-Dialog"
+dateiname "Korrektur-Datei öffnen" "$KORREKTUR"
 KORREKTURTEXT="text|Korrektur - getippt.KOR"
 warte_fokus "$KORREKTURTEXT" "Korrekturtext geladen"
 klicken text "Korrektur - getippt.KOR"
 xdotool key ctrl+Home
 
 menue_escape e Einstellungen
-suchen Hund
+finden Hund
 warte_fokus "$KORREKTURTEXT" "nach dem Suchen"
 xdotool key ctrl+c
 warte_ablage "Hund" "Korrektur, Strg+F"
@@ -85,12 +79,7 @@ warte_fokus "$KORREKTURTEXT" "nach dem zweiten Escape"
 xdotool type --delay 20 "Katze"
 xdotool key ctrl+s
 printf 'der Hund bellt\r\nder Katze schlaeft\r\n' > "$ARBEIT/erwartet"
-i=0
-until cmp -s "$KORREKTUR" "$ARBEIT/erwartet"; do
-  i=$((i + 1))
-  [ $i -lt 50 ] || { od -c "$KORREKTUR"; fehler "gespeicherter Text ohne Ersetzung nach F3"; }
-  xdotool sleep 0.1
-done
+warten "gespeicherter Text ohne Ersetzung nach F3" gespeichert
 echo "OK: Korrektur: nach Alt+B, Escape wählt F3 den nächsten Treffer, überschrieben und gespeichert"
 xdotool key ctrl+F4
 fenster_weg "Vergleichen und auswerten"
@@ -102,15 +91,10 @@ xdotool type --delay 50 "zwei eins"
 xdotool key ctrl+Home
 warte_fokus "text|Text" "Schreiblauf"
 menue_escape d Datei
-suchen zwei
+finden zwei
 warte_fokus "text|Text" "Schreiben, nach dem Suchen"
 xdotool type --delay 50 "drei"
-i=0
-while [ "$(lesen text)" != "drei eins" ]; do
-  i=$((i + 1))
-  [ $i -lt 50 ] || fehler "Suchtreffer nicht überschrieben: $(lesen text)"
-  xdotool sleep 0.1
-done
+warten "Suchtreffer nicht überschrieben" text_ist "drei eins"
 echo "OK: Schreiben: nach Alt+D, Escape findet Strg+F im Editor, Tippen ersetzt den Treffer"
 
 # --- protocol window: its key view after the run ---
@@ -120,12 +104,8 @@ P=$(fenster_da "Schreibergebnis-Protokoll")
 TASTEN="text|Tasten/Wörter/Blöcke"
 warte_fokus "$TASTEN" "Protokoll"
 menue_escape d Protokoll-Datei
-suchen "n-s" maus
+finden "n-s" maus
 warte_fokus "$TASTEN" "Protokoll, nach dem Suchen"
 xdotool key ctrl+c
 warte_ablage "n-s" "Protokoll, Strg+F"
 echo "OK: Protokoll: nach Alt+D, Escape findet Strg+F in der Tastenansicht"
-
-kill $PID
-wait $PID || true
-PID=

@@ -46,10 +46,7 @@ geschlossen() {
   [ -z "$(aufgeklappt)" ] || fehler "Einstellungen aufgeklappt: $1"
 }
 
-"$PROGRAMM" &
-PID=$!
-WID=$(fenster_da "Dokument - Brevantolin V1.31")
-[ -n "$WID" ] || fehler "kein Schreibfenster"
+starten
 
 # --- without protection: set the password, then switch the protection on ---
 oeffnen tasten

@@ -10,27 +10,8 @@ LESEN=$2
 . "$(dirname "$0")/e2e_hilfen.sh"
 TITEL="Protokoll-Datei speichern unter"
 
-fehler() { echo "FEHLER: $1"; exit 1; }
-# The window ids of the save dialog and of its overwrite question, which carries the same title.
-dialoge() { xdotool search --onlyvisible --name "^$TITEL\$" 2>/dev/null || true; }
-frage_da() { [ "$(dialoge | wc -l)" -ge 2 ]; }
-# The completion list under the name field: a window of the program without a title of its own,
-# which X tools show under the bare program name.
-liste_da() {
-  for w in $(xdotool search --onlyvisible --class brevantolin 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" != Brevantolin ] || return 0
-  done
-  return 1
-}
-warten_bis() {
-  i=0
-  while ! "$@"; do
-    i=$((i + 1))
-    [ $i -lt 100 ] || return 1
-    xdotool sleep 0.1
-  done
-}
-nicht() { ! "$@"; }
+# The save dialog's overwrite question, which carries the same title, is open.
+frage_da() { gefragt "^$TITEL\$"; }
 # Clicks at a point of the dialog given from its top left (x y) or bottom right (-x -y) corner;
 # x "mitte" is its middle.
 klicken() {
@@ -49,17 +30,15 @@ dialog_oeffnen() {
   xdotool windowfocus --sync "$DWID"
 }
 # Answers the overwrite question with "Ja" (by its letter) and waits until the dialog is gone.
-ja() {
-  warten_bis frage_da || fehler "keine Überschreiben-Frage: $1"
-  xdotool windowfocus --sync "$(dialoge | grep -v "^$DWID\$" | head -1)"
-  xdotool key j
-  fenster_weg "^$TITEL\$"
-}
+ja() { ueberschreiben "^$TITEL\$" "$DWID" j "$1"; }
 # The file holds the run's protocol (the one it replaced was "alt"); it is written once the
 # dialog has closed.
 protokoll_in() { "$LESEN" "$1" 2>/dev/null | grep -q "^Bruttoanschläge: 7"; }
-geschrieben() { warten_bis protokoll_in "$1" || fehler "kein Protokoll in $1"; }
+geschrieben() { warten "kein Protokoll in $1" protokoll_in "$1"; }
 unberuehrt() { [ "$(cat "$1")" = alt ] || fehler "überschrieben: $1"; }
+# A double-click in the middle of the list's first row until it takes the file: the list is read
+# in the background. One while the question is open goes nowhere.
+doppelklick() { frage_da || { klicken "$DWID" mitte 70 --repeat 2 --delay 80 && frage_da; }; }
 
 ANDERER="$ARBEIT/anderer"
 mkdir -p "$ANDERER/unter"
@@ -82,9 +61,9 @@ PWID=$(fenster "Schreibergebnis-Protokoll")
 dialog_oeffnen ctrl+s
 xdotool key ctrl+a
 xdotool type --delay 20 "$ANDERER/ziel"
-warten_bis liste_da || fehler "keine Vervollständigungsliste"
+warten "keine Vervollständigungsliste" menue_offen
 klicken "$DWID" -58 -54
-warten_bis nicht liste_da || fehler "Vervollständigungsliste bleibt offen"
+warten "Vervollständigungsliste bleibt offen" menue_zu
 # A click on the dialog while its question is open goes nowhere.
 frage_da || klicken "$DWID" -58 -54
 ja "Klick auf Speichern"
@@ -95,7 +74,7 @@ echo "OK: Klick auf Speichern schreibt den getippten Pfad"
 
 # Save as shows the folder of that file; a path below it, accepted with Return.
 dialog_oeffnen ctrl+u
-dateiname unter/zweit
+annehmen "^$TITEL\$" unter/zweit "$ANDERER"
 ja "Eingabetaste"
 geschrieben "$ANDERER/unter/zweit.PRO"
 unberuehrt "$ANDERER/zweit.PRO"
@@ -103,13 +82,7 @@ echo "OK: Eingabetaste schreibt den Pfad unter dem gezeigten Ordner"
 
 # Now the folder below: its first file in the list, double-clicked, once the list is read.
 dialog_oeffnen ctrl+u
-i=0
-until frage_da; do
-  i=$((i + 1))
-  [ $i -lt 20 ] || fehler "Doppelklick nimmt die Datei nicht"
-  klicken "$DWID" mitte 70 --repeat 2 --delay 80
-  warten_bis frage_da || true
-done
+warten "Doppelklick nimmt die Datei nicht" doppelklick
 ja "Doppelklick"
 geschrieben "$ANDERER/unter/dritt.PRO"
 [ "$(ls "$ANDERER/unter" | tr '\n' ' ')" = "dritt.PRO zweit.PRO " ] || fehler "in unter: $(ls "$ANDERER/unter")"
