@@ -2,7 +2,9 @@
 # Runs a command under a virtual X server of its own and ends the server after it. The display
 # number is taken only once Xvfb has claimed it (its lock file is made exclusively): scripts
 # started at the same time, by this suite or another, never race for it. The numbers start far
-# above the low ones people and other tools use by hand. Usage: xvfb.sh <command> [args...]
+# above the low ones people and other tools use by hand. -noreset: a server that resets when its
+# last client goes refuses a program started again in that moment (a script that restarts it).
+# Usage: xvfb.sh <command> [args...]
 set -eu
 ORDNER=$(mktemp -d)
 XPID=
@@ -22,7 +24,7 @@ VERSUCH=0
 N=$((1000 + $$ % 5000))
 while [ -z "$NUMMER" ]; do
   [ $VERSUCH -lt 100 ] || { echo "FEHLER: Xvfb startete nicht"; cat "$ORDNER/log"; exit 1; }
-  Xvfb ":$N" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$ORDNER/nummer" 2>"$ORDNER/log" &
+  Xvfb ":$N" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$ORDNER/nummer" 2>"$ORDNER/log" &
   XPID=$!
   # The server writes the number once it accepts clients; nothing when the display was taken.
   read -r NUMMER <"$ORDNER/nummer" || true

@@ -36,6 +36,17 @@ class TestTextDateienFenster : public QObject, VergleichFixture {
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
     }
 
+    // After a refused file: both texts, both names and the unsaved state as they were before.
+    void WieVorher()
+    {
+        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xGetippt\r"));
+        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Alte Vorlage\r"));
+        QCOMPARE(f->FileName(), FOrdner.filePath(QStringLiteral("Dokument")));
+        QCOMPARE(f->OriFileName(), FOrdner.filePath(QStringLiteral("Original")));
+        QVERIFY(f->SpeichernUnterS());
+        QVERIFY(f->RichEdit1->document()->isModified());
+    }
+
 private slots:
     void initTestCase() { ResConst::TexteFuellen(); }
     void init() { Aufbauen(); }
@@ -76,12 +87,7 @@ private slots:
         Kind<QAction>(*f, korrektur ? "MenuDateienKorrekturOeffnen" : "MenuDateienVorlageOeffnen")->trigger();
         QCOMPARE(dialoge->Meldungen.size(), 1);
         QVERIFY(dialoge->Meldungen.first().contains(QStringLiteral("\"%1\"").arg(datei)));
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xGetippt\r"));
-        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Alte Vorlage\r"));
-        QCOMPARE(f->FileName(), FOrdner.filePath(QStringLiteral("Dokument")));
-        QCOMPARE(f->OriFileName(), FOrdner.filePath(QStringLiteral("Original")));
-        QVERIFY(f->SpeichernUnterS());
-        QVERIFY(f->RichEdit1->document()->isModified());
+        WieVorher();
     }
 
     void abgeschnittenesRtfAendertNichts_data()
@@ -130,12 +136,7 @@ private slots:
             dialoge->Meldungen,
             QStringList{QStringLiteral(u"Die Datei \"%1\" kann nicht gelesen werden.\nDie Datei ist unvollständig.")
                             .arg(datei)});
-        QCOMPARE(RichEdit::Text(f->RichEdit1), QStringLiteral("xGetippt\r"));
-        QCOMPARE(RichEdit::Text(f->RichEdit2), QStringLiteral("Alte Vorlage\r"));
-        QCOMPARE(f->FileName(), FOrdner.filePath(QStringLiteral("Dokument")));
-        QCOMPARE(f->OriFileName(), FOrdner.filePath(QStringLiteral("Original")));
-        QVERIFY(f->SpeichernUnterS());
-        QVERIFY(f->RichEdit1->document()->isModified());
+        WieVorher();
     }
 };
 
