@@ -65,21 +65,43 @@ std::optional<QByteArrayView> SchluesselName(QByteArrayView text)
     return text.first(gleich).trimmed();
 }
 
+BegrenztGelesen BegrenztLesen(const QString& dateiName)
+{
+    BegrenztGelesen g;
+    const auto fehler = [&](LeseSchritt schritt, int nummer) {
+        g.Inhalt.clear();
+        g.Schritt = schritt;
+        g.FehlerNummer = nummer;
+        return g;
+    };
+    QFile f(dateiName);
+    if (!RegulaereDateiOeffnen(f))
+        return fehler(LeseSchritt::Oeffnen, errno);
+    errno = 0;
+    g.Inhalt = f.read(HoechstGroesse + 1);
+    if (g.Inhalt.size() > HoechstGroesse)
+        return fehler(LeseSchritt::ZuGross, 0);
+    if (f.error() != QFileDevice::NoError)
+        return fehler(LeseSchritt::Lesen, errno);
+    return g;
+}
+
 QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt)
 {
     const QFileInfo info(dateiName);
     if (fehltErlaubt && !info.exists() && !info.isSymLink())
         return QByteArray();
-    QFile f(dateiName);
-    if (!RegulaereDateiOeffnen(f))
-        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, DateiFehlerGrund(dateiName, errno));
-    errno = 0;
-    const QByteArray inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
-    if (inhalt.size() > Einstellungsdatei::HoechstGroesse)
+    BegrenztGelesen g = BegrenztLesen(dateiName);
+    switch (g.Schritt) {
+    case LeseSchritt::Oeffnen:
+        Fehler("Die Datei \"%s\" kann nicht geöffnet werden.", dateiName, DateiFehlerGrund(dateiName, g.FehlerNummer));
+    case LeseSchritt::ZuGross:
         Fehler("Die Datei \"%s\" ist zu groß für eine Einstellungs-Datei.", dateiName, QString());
-    if (f.error() != QFileDevice::NoError)
-        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, DateiFehlerGrund(dateiName, errno));
-    return inhalt;
+    case LeseSchritt::Lesen:
+        Fehler("Die Datei \"%s\" kann nicht gelesen werden.", dateiName, DateiFehlerGrund(dateiName, g.FehlerNummer));
+    case LeseSchritt::Gelesen: break;
+    }
+    return std::move(g.Inhalt);
 }
 
 } // namespace Einstellungsdatei

@@ -27,6 +27,17 @@ std::optional<QByteArrayView> AbschnittsName(QByteArrayView text);
 // The key of a "key=value" line; comment lines (";") and lines without "=" have none.
 std::optional<QByteArrayView> SchluesselName(QByteArrayView text);
 
+// What BegrenztLesen read: the whole file, or the step that failed with its error number
+// (0 when the file is there but no regular file, and for ZuGross).
+enum class LeseSchritt { Gelesen, Oeffnen, ZuGross, Lesen };
+struct BegrenztGelesen {
+    QByteArray Inhalt; // empty unless Gelesen
+    LeseSchritt Schritt = LeseSchritt::Gelesen;
+    int FehlerNummer = 0;
+};
+// A regular file's bytes, refused above HoechstGroesse.
+BegrenztGelesen BegrenztLesen(const QString& dateiName);
+
 // The whole file, at most HoechstGroesse bytes; an empty content when it does not exist and
 // fehltErlaubt. Throws DateiFehler when it cannot be read, is no regular file or too large.
 QByteArray Einlesen(const QString& dateiName, bool fehltErlaubt);

@@ -1,7 +1,6 @@
 #include "writing/EinstellungenSpeicher.h"
 
 #include "platform/DateiFehler.h"
-#include "platform/RegulaereDatei.h"
 #include "platform/ZahlenLesen.h"
 #include "shared/DateiFehlerGrund.h"
 #include "shared/Formatieren.h"
@@ -324,20 +323,18 @@ DateiStand DateiLesen(const QString& dateiPfad)
         d.LeseFehler = ResConst::DateiGrundText(DateiGrund::KeinZugriff);
         return d;
     }
-    QFile f(dateiPfad);
-    if (!RegulaereDateiOeffnen(f)) {
-        d.LeseFehler =
-            errno == 0 ? ResConst::DateiGrundText(DateiGrund::KeineDatei) : DateiFehlerGrund(dateiPfad, errno);
-        return d;
-    }
-    errno = 0;
-    d.Inhalt = f.read(Einstellungsdatei::HoechstGroesse + 1);
-    if (d.Inhalt.size() > Einstellungsdatei::HoechstGroesse)
+    Einstellungsdatei::BegrenztGelesen g = Einstellungsdatei::BegrenztLesen(dateiPfad);
+    switch (g.Schritt) {
+    case Einstellungsdatei::LeseSchritt::Oeffnen:
+        d.LeseFehler = g.FehlerNummer == 0 ? ResConst::DateiGrundText(DateiGrund::KeineDatei)
+                                           : DateiFehlerGrund(dateiPfad, g.FehlerNummer);
+        break;
+    case Einstellungsdatei::LeseSchritt::ZuGross:
         d.LeseFehler = ResConst::DateiGrundText(DateiGrund::ZuGrossFuerEinstellungen);
-    else if (f.error() != QFileDevice::NoError)
-        d.LeseFehler = DateiFehlerGrund(dateiPfad, errno);
-    if (d.LeseFehler)
-        d.Inhalt.clear();
+        break;
+    case Einstellungsdatei::LeseSchritt::Lesen: d.LeseFehler = DateiFehlerGrund(dateiPfad, g.FehlerNummer); break;
+    case Einstellungsdatei::LeseSchritt::Gelesen: d.Inhalt = std::move(g.Inhalt); break;
+    }
     return d;
 }
 
