@@ -437,21 +437,26 @@ QByteArray EinstellungenInhalt(const TEinstellungen& werte)
 }
 
 bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText,
-                            bool vorherGelesen)
+                            const std::optional<QString>& leseFehlerBeimLaden)
 {
     const auto fehler = [&](const QString& text) {
         if (fehlerText)
             *fehlerText = text;
         return false;
     };
-    // Checked at every save: the file may have been damaged or replaced since it was read.
-    const DateiStand jetzt = DateiLesen(dateiPfad);
-    if (jetzt.LeseFehler)
+    const auto unlesbar = [&](const QString& grund) {
         return fehler(
             MitGrund(Formatieren::Format(ResConst::EinstellungenFehlerText(ResConst::EinstellungenFehler::Unlesbar),
                                          {dateiPfad}),
-                     *jetzt.LeseFehler));
-    if ((!vorherGelesen || !Auswerten(jetzt).Ueberschreibbar) && !jetzt.Inhalt.isEmpty())
+                     grund));
+    };
+    if (leseFehlerBeimLaden)
+        return unlesbar(*leseFehlerBeimLaden);
+    // Checked at every save: the file may have been damaged or replaced since it was read.
+    const DateiStand jetzt = DateiLesen(dateiPfad);
+    if (jetzt.LeseFehler)
+        return unlesbar(*jetzt.LeseFehler);
+    if (!Auswerten(jetzt).Ueberschreibbar && !jetzt.Inhalt.isEmpty())
         if (const std::optional<QString> kopieFehler = KopieSichern(dateiPfad, jetzt.Inhalt))
             return fehler(*kopieFehler);
     QDir().mkpath(QFileInfo(dateiPfad).absolutePath()); // a failure shows in the save below

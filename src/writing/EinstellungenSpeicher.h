@@ -37,13 +37,14 @@ QByteArray EinstellungenInhalt(const TEinstellungen& werte);
 // Writes every value through the safe-save routine, the file readable and writable by its
 // owner only: a symbolic link is followed, a read-only file is not replaced, and on any error
 // the old file stays as it was. The file there now is checked first: one that cannot be read
-// is never written; the bytes of one not understood as a whole, or of any file when the caller
-// could not read it before (vorherGelesen false), are first kept beside it as
+// is never written; the bytes of one not understood as a whole are first kept beside it as
 // "<file>.beschaedigt" (".beschaedigt.2" and so on once that name is taken; nothing new when
-// such a copy holds the same bytes already). False when the file could not be written;
-// fehlerText then gets the message naming the file and the reason.
+// such a copy holds the same bytes already). leseFehlerBeimLaden is the reason the caller
+// could not read the file when it loaded the settings: it never saw those values, so nothing
+// is written, however the file is now. False when the file could not be written; fehlerText
+// then gets the message naming the file and the reason.
 bool EinstellungenSchreiben(const QString& dateiPfad, const TEinstellungen& werte, QString* fehlerText = nullptr,
-                            bool vorherGelesen = true);
+                            const std::optional<QString>& leseFehlerBeimLaden = std::nullopt);
 
 // The message for a stored value of the wrong type.
 QString FalscherDatentypMeldung(const QString& wertName);

@@ -254,8 +254,9 @@ bool TForm1::EinstellungenLadenSpeichern(bool laden, QString* fehler)
 {
     if (laden) {
         const EinstellungenGelesen gelesen = EinstellungenLesen(EinstellungenDateiPfad());
-        // Values this session never saw: should the file become readable, a save keeps it first.
-        FEinstellungenUngelesenS = gelesen.LeseFehler.has_value();
+        // Values this session never saw: it has nothing to save over them, not even once the
+        // file can be read again.
+        FEinstellungenLeseFehler = gelesen.LeseFehler;
         // A wrongly typed value is named once and keeps its default; the rest still loads.
         for (const QString& meldung : gelesen.Fehler)
             Plattform::Dialoge().Meldung(this, meldung, MeldungsArt::Fehler);
@@ -281,10 +282,8 @@ bool TForm1::EinstellungenLadenSpeichern(bool laden, QString* fehler)
     e.HintColor = HintergrundNr();
     SchriftInEinstellungen(AnzeigeSchrift(), e);
     QString text;
-    if (EinstellungenSchreiben(EinstellungenDateiPfad(), e, &text, !FEinstellungenUngelesenS)) {
-        FEinstellungenUngelesenS = false;
+    if (EinstellungenSchreiben(EinstellungenDateiPfad(), e, &text, FEinstellungenLeseFehler))
         return true;
-    }
     // A settings file that cannot be written stops neither a run nor closing. It is named
     // once: the cause mostly stays for the session, and a box at every run start and at the
     // exit would only be clicked away.

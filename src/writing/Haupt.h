@@ -199,7 +199,8 @@ private:
     QString FFileName;
     QString FPasswort;
     bool FPasswortSchonAbgefragtS = false;
-    bool FEinstellungenUngelesenS = false;      // the settings file could not be read at the start
+    // Why the settings file could not be read at the start: then it is not written this session.
+    std::optional<QString> FEinstellungenLeseFehler;
     bool FEinstellungenFehlerGemeldetS = false; // a failed save of the settings was shown
     bool IsClosing = false;
     bool FErsteAnzeige = true;

@@ -7,7 +7,11 @@
 FakeDialoge::FakeDialoge() { Plattform::DialogeSetzen(this); }
 FakeDialoge::~FakeDialoge() { Plattform::DialogeSetzen(nullptr); }
 
-void FakeDialoge::Meldung(QWidget*, const QString& text, MeldungsArt) { Meldungen << text; }
+void FakeDialoge::Meldung(QWidget*, const QString& text, MeldungsArt art)
+{
+    Meldungen << text;
+    MeldungsArten << art;
+}
 
 Antwort FakeDialoge::Frage(QWidget*, const QString& text, bool)
 {

@@ -48,6 +48,7 @@ public:
 
     // What was asked and shown.
     QStringList Meldungen;
+    QList<MeldungsArt> MeldungsArten; // the kind of each box in Meldungen
     QStringList Fragen;
     QStringList EingabeTitel;
     QList<DateiDialogOptionen> OeffnenAufrufe;

@@ -162,14 +162,39 @@ private slots:
         QCOMPARE(EinstellungenLesen(pfad()).Werte, AndereEinstellungen());
     }
 
+    void unlesbareDatei_data()
+    {
+        QTest::addColumn<bool>("andererNutzer");
+        QTest::newRow("dieser Nutzer") << false;
+        QTest::newRow("anderer Nutzer") << true;
+    }
+
     void unlesbareDatei()
     {
-        if (::geteuid() == 0)
-            QSKIP("the superuser reads every file");
+        // The owner took his own read permission: the file is refused to him, and to the
+        // superuser as well, who could read it. Read by the user the tests run as (root where
+        // they run as root) and by another user owning the file.
+        QFETCH(bool, andererNutzer);
+        if (andererNutzer && ::geteuid() != 0)
+            QSKIP("no other user can be taken here");
         QVERIFY(EinstellungenSchreiben(pfad(), AndereEinstellungen()));
-        QFile::setPermissions(pfad(), QFile::WriteOwner);
-        QCOMPARE(EinstellungenLesen(pfad()).Werte, TEinstellungen());
-        QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(::chmod(QFile::encodeName(pfad()).constData(), 0200) == 0);
+        const auto geprueft = [&] {
+            const EinstellungenGelesen g = EinstellungenLesen(pfad());
+            return g.Werte == TEinstellungen() && !g.Ueberschreibbar
+                   && g.LeseFehler == ResConst::DateiGrundText(ResConst::DateiGrund::KeinZugriff);
+        };
+        if (!andererNutzer) {
+            QVERIFY(geprueft());
+            return;
+        }
+        for (QString o = QFileInfo(pfad()).absolutePath(); o.startsWith(ordner.path()); o = QFileInfo(o).absolutePath())
+            QFile::setPermissions(o, QFile::permissions(o) | QFile::ExeOther);
+        QVERIFY(::chown(QFile::encodeName(pfad()).constData(), AndererNutzerId, AndererNutzerId) == 0);
+        const std::optional<bool> ok = AlsAndererNutzer(geprueft);
+        if (!ok)
+            QSKIP("no other user can be taken here");
+        QVERIFY(*ok);
     }
 
     void schreibfehlerWirdGemeldet()
@@ -366,18 +391,34 @@ private slots:
                  QStringList{QStringLiteral("Brevantolin.ini")});
     }
 
-    void vorherUngelesenWirdBehalten()
+    void beimLadenUngelesenWirdNichtGeschrieben_data()
     {
-        // The caller could not read the file before: whatever is there now holds values it
-        // never saw, so even a whole file is kept. A missing one leaves nothing to keep.
+        QTest::addColumn<bool>("da"); // a file there at the save
+        QTest::newRow("jetzt lesbar") << true;
+        QTest::newRow("jetzt fehlend") << false;
+    }
+
+    void beimLadenUngelesenWirdNichtGeschrieben()
+    {
+        // The caller could not read the file when it loaded: it never saw those values, so
+        // nothing is written over them, whatever the file is now, and nothing is kept beside
+        // it. The message names the file and the reason it could not be read then.
+        QFETCH(bool, da);
         const QTemporaryDir eigen;
         const QString datei = eigen.filePath(QStringLiteral("Brevantolin.ini"));
-        QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen(), nullptr, false));
-        QVERIFY(!QFileInfo::exists(datei + QStringLiteral(".beschaedigt")));
+        if (da)
+            QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
         const QByteArray vorher = DateiInhalt(datei);
-        QVERIFY(EinstellungenSchreiben(datei, TEinstellungen(), nullptr, false));
-        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), vorher);
-        QCOMPARE(EinstellungenLesen(datei).Werte, TEinstellungen());
+        const QString grund = ResConst::DateiGrundText(ResConst::DateiGrund::KeinZugriff);
+        QString fehler;
+        QVERIFY(!EinstellungenSchreiben(datei, TEinstellungen(), &fehler, grund));
+        QCOMPARE(fehler, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: Sie lässt sich nicht lesen, "
+                                        "und ihr Inhalt ginge verloren.\n")
+                                 .arg(datei)
+                             + grund);
+        QCOMPARE(QDir(eigen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 da ? QStringList{QStringLiteral("Brevantolin.ini")} : QStringList());
+        QCOMPARE(DateiInhalt(datei), vorher);
     }
 
     void nichtLesbarFuerAnderenNutzer()

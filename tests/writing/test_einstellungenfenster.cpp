@@ -285,21 +285,99 @@ private slots:
             QStringList{QStringLiteral("Brevantolin.ini")});
     }
 
+    void beimStartUnlesbarDannLesbar_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        // The boxes the step and the exit show, each by its first line (empty: the file's
+        // message alone); the file's message with its reason follows in every box.
+        QTest::addColumn<QStringList>("vorspann");
+        const QString passwortNicht = QStringLiteral("Das Passwort wurde geändert, kann aber nicht gespeichert werden "
+                                                     "und gilt nur bis zum Beenden des Programms!");
+        const QString sicherungNicht =
+            QStringLiteral("Die Passwort-Sicherung wurde umgeschaltet, kann aber nicht "
+                           "gespeichert werden und gilt so nur bis zum Beenden des Programms!");
+        QTest::newRow("Beenden") << "" << QStringList{QString()};
+        QTest::newRow("Zeitintervall, Beenden") << "zeit" << QStringList{QString()};
+        QTest::newRow("Laufbeginn") << "lauf" << QStringList{QString()};
+        QTest::newRow("Zuruecksetzen") << "zuruecksetzen" << QStringList{QString()};
+        QTest::newRow("Schriftart") << "schrift" << QStringList{QString()};
+        QTest::newRow("Passwort") << "passwort" << QStringList{passwortNicht};
+        QTest::newRow("Passwort, Schutz ein") << "schutz ein" << QStringList{passwortNicht, sicherungNicht};
+        QTest::newRow("Schutz aus") << "schutz aus" << QStringList{sicherungNicht};
+    }
+
     void beimStartUnlesbarDannLesbar()
     {
-        // The file could not be read at the start and can at the exit: its values were never
-        // loaded, so they are kept beside it before the session's settings replace them.
+        // The file could not be read at the start, with a password, protection and limits in
+        // it, and can be once the program runs. Its values were never loaded, so the session
+        // has nothing to save over them: no saving moment writes it, nothing is kept beside it,
+        // and the first one names the file and why, once, a password or protection change
+        // included, which holds only until the exit.
+        QFETCH(QString, schritt);
+        QFETCH(QStringList, vorspann);
         const QString datei = EinstellungenDateiPfad();
         QVERIFY(EinstellungenSchreiben(datei, AndereEinstellungen()));
         const QByteArray inhalt = DateiInhalt(datei);
         QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0) == 0);
         t.Starten();
         QVERIFY(!t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked());
+        QCOMPARE(t.Aktion("MenuEinstellungenZeitintervall")->text(), QStringLiteral("&Zeitintervall = 0..."));
+        QVERIFY(t.Fenster->Passwort().isEmpty());
         QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0600) == 0);
+        const auto neuesPasswort = [this] {
+            t.Dialoge->ModalSchritte.enqueue([](QDialog& d) {
+                Kind<QLineEdit>(d, "Edit1")->setText(QStringLiteral("geheim"));
+                Kind<QLineEdit>(d, "Edit2")->setText(QStringLiteral("geheim"));
+                Kind<QPushButton>(d, "ButtonOk")->click();
+                return d.result();
+            });
+            t.Aktion("MenuEinstellungenPasswort")->trigger();
+            QVERIFY(t.Dialoge->ModalSchritte.isEmpty());
+        };
+        if (schritt == QLatin1String("zeit")) {
+            t.Dialoge->Eingaben.enqueue(QStringLiteral("12"));
+            t.Aktion("MenuEinstellungenZeitintervall")->trigger();
+            QCOMPARE(t.Fenster->EndSek(), 12 * 60);
+        } else if (schritt == QLatin1String("lauf")) {
+            t.Aktion("MenuAktionSchreibenBeginnen")->trigger();
+            QVERIFY(t.Fenster->StartS());
+        } else if (schritt == QLatin1String("zuruecksetzen")) {
+            t.Dialoge->Antworten.enqueue(Antwort::Ja);
+            t.Aktion("MenuEinstellungenzuruecksetzen")->trigger();
+            QVERIFY(t.Dialoge->Antworten.isEmpty());
+        } else if (schritt == QLatin1String("schrift")) {
+            t.Dialoge->SchriftWahlen.enqueue(QFont(QStringLiteral("Courier"), 20));
+            t.Aktion("MenuAnsSchriftart")->trigger();
+            QCOMPARE(AnzeigeSchrift().Groesse, 20);
+        } else if (schritt == QLatin1String("passwort")) {
+            neuesPasswort();
+        } else if (schritt == QLatin1String("schutz ein")) {
+            neuesPasswort();
+            t.Dialoge->Antworten.enqueue(Antwort::Ja);
+            t.Aktion("MenuEinstellungenPasswortsicherung")->trigger();
+            QVERIFY(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked());
+        } else if (schritt == QLatin1String("schutz aus")) {
+            t.Aktion("MenuEinstellungenPasswortsicherung")->setChecked(true); // unchecked by the item
+            t.Aktion("MenuEinstellungenPasswortsicherung")->trigger();
+            QVERIFY(!t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked());
+        }
+        const QString unlesbar = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: Sie lässt sich nicht "
+                                                "lesen, und ihr Inhalt ginge verloren.\n")
+                                     .arg(datei)
+                                 + ResConst::DateiGrundText(ResConst::DateiGrund::KeinZugriff);
+        QStringList erwartet;
+        for (const QString& zeile : vorspann)
+            erwartet << (zeile.isEmpty() ? unlesbar : zeile + QLatin1Char('\n') + unlesbar);
+        const bool erstBeimBeenden = schritt.isEmpty() || schritt == QLatin1String("zeit");
+        QCOMPARE(t.Dialoge->Meldungen, erstBeimBeenden ? QStringList() : erwartet);
+        QCOMPARE(DateiInhalt(datei), inhalt);
         t.Beenden(true);
-        QVERIFY(t.Dialoge->Meldungen.isEmpty());
-        QCOMPARE(DateiInhalt(datei + QStringLiteral(".beschaedigt")), inhalt);
-        QVERIFY(!gespeichert().PwSicherung);
+        QCOMPARE(t.Dialoge->Meldungen, erwartet);
+        QCOMPARE(t.Dialoge->MeldungsArten, QList<MeldungsArt>(erwartet.size(), MeldungsArt::Fehler));
+        QCOMPARE(DateiInhalt(datei), inhalt);
+        QCOMPARE(
+            QDir(QFileInfo(datei).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Brevantolin.ini")});
     }
 
     void zuGrosseWerteWerdenBegrenzt()
