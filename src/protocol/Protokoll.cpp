@@ -440,7 +440,10 @@ bool TProtokollForm::ProtokollSpeichern()
     if (SpeichernUnterS && !ProtokollSpeichernUnter())
         return false;
     const RtfSchrift schrift = AnzeigeRtfSchrift();
-    if (!OhneDateiFehler(this, [&] { ProtokollDateiSchreiben(FFileName, ProtokollText(), FSpeicherFormat, &schrift); }))
+    // The protocol window names its file errors in an information box.
+    if (!OhneDateiFehler(
+            this, [&] { ProtokollDateiSchreiben(FFileName, ProtokollText(), FSpeicherFormat, &schrift); },
+            MeldungsArt::Information))
         return false;
     FUi->MenuProtokolldateiSpeichern->setEnabled(false);
     return true;
@@ -450,7 +453,8 @@ bool TProtokollForm::ProtokollLaden(const QString& dateiName)
 {
     GeleseneDatei datei;
     // Nothing of an unreadable file reaches the window: name, format and protocol stay.
-    if (!OhneDateiFehler(this, [&] { datei = ProtokollDateiLesen(dateiName); }))
+    if (!OhneDateiFehler(
+            this, [&] { datei = ProtokollDateiLesen(dateiName); }, MeldungsArt::Information))
         return false;
     const ProtokollInhalt inhalt = ProtokollZerlegen(datei.Text);
     SetFileName(dateiName);

@@ -20,12 +20,12 @@ std::optional<Antwort> AenderungenSpeichernAbfragen(QWidget* fenster, bool geaen
         true);
 }
 
-bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion)
+bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion, MeldungsArt art)
 {
     try {
         dateiAktion();
     } catch (const DateiFehler& e) {
-        Plattform::Dialoge().Meldung(fenster, e.Text(), MeldungsArt::Information);
+        Plattform::Dialoge().Meldung(fenster, e.Text(), art);
         return false;
     }
     return true;

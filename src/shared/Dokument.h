@@ -18,6 +18,8 @@ QString DokumentTitel(const QString& dateiName, const QString& titel);
 std::optional<Antwort> AenderungenSpeichernAbfragen(QWidget* fenster, bool geaendert, bool unbenannt,
                                                     const QString& dateiName);
 
-// Runs the reading or writing of a file; a file error is shown in a box and gives false, so
-// that a failed save is never taken for a done one and a failed load changes nothing.
-bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion);
+// Runs the reading or writing of a file; a file error is shown in a box of the given kind and
+// gives false, so that a failed save is never taken for a done one and a failed load changes
+// nothing. An error box, as for any other failed command, unless the window names its file
+// errors otherwise.
+bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion, MeldungsArt art = MeldungsArt::Fehler);

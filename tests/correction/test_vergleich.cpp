@@ -1,6 +1,7 @@
 // The correction window driven offscreen: its state after a hand-over, the enabling rules,
 // caption and labels, status line, editor switching, edit commands, the save question and
 // the evaluation values in the settings menu.
+#include "DateiGroessenGrenze.h"
 #include "Fakes.h"
 #include "VergleichFixture.h"
 #include "ScreenReaderFakes.h"
@@ -587,6 +588,42 @@ private slots:
         QCOMPARE(dialoge->Meldungen.size(), 2);
     }
 
+    void speicherFehlerImFehlerfenster_data()
+    {
+        using ResConst::DateiGrund;
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("grenze"); // a file-size limit in bytes; 0 for none
+        QTest::addColumn<ResConst::DateiGrund>("grund");
+        QTest::newRow("Ordner fehlt") << "fehlt/Text.KOR" << 0 << DateiGrund::NichtGefunden;
+        QTest::newRow("Dateigroesse") << "Text.KOR" << 1024 << DateiGrund::GroessenGrenze;
+    }
+
+    void speicherFehlerImFehlerfenster()
+    {
+        // A failed save is an error, and a screen reader names the box's kind: an error box,
+        // its text naming the file and the reason.
+        QFETCH(QString, datei);
+        QFETCH(int, grenze);
+        QFETCH(ResConst::DateiGrund, grund);
+        uebergeben(QString(3000, QLatin1Char('x')));
+        zeigen();
+        QTest::keyClicks(f->RichEdit1, QStringLiteral("y"));
+        const QString ziel = ordner.filePath(datei);
+        dialoge->SpeichernWahlen.enqueue(DateiWahl{ziel, 1});
+        {
+            std::optional<DateiGroessenGrenze> begrenzt;
+            if (grenze > 0 && !begrenzt.emplace(rlim_t(grenze)).Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            item("MenuDateienSpeichernUnter")->trigger();
+        }
+        QCOMPARE(dialoge->Meldungen,
+                 QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.\n").arg(ziel)
+                             + ResConst::DateiGrundText(grund)});
+        QCOMPARE(dialoge->MeldungsArten, QList<MeldungsArt>{MeldungsArt::Fehler});
+        QVERIFY(f->RichEdit1->document()->isModified());
+        QVERIFY(!QFileInfo::exists(ziel));
+    }
+
     void fehlgeschlagenesLadenAendertNichts()
     {
         // A file that cannot be read keeps the old name, so a later save cannot write the old
@@ -606,6 +643,7 @@ private slots:
         dialoge->OeffnenWahlen.enqueue(DateiWahl{fehlt, 1});
         item("MenuDateienVorlageOeffnen")->trigger();
         QCOMPARE(dialoge->Meldungen.size(), 2);
+        QCOMPARE(dialoge->MeldungsArten, QList<MeldungsArt>(2, MeldungsArt::Fehler));
         QCOMPARE(f->OriFileName(), ordner.filePath(QStringLiteral("Original")));
         QVERIFY(!QFile::exists(fehlt));
     }

@@ -114,6 +114,7 @@ private slots:
         laden(ordner.filePath(QStringLiteral("fehlt.SET")));
         QCOMPARE(dialoge->Meldungen.size(), 2);
         QVERIFY(dialoge->Meldungen.at(0).contains(QStringLiteral("gross.SET")));
+        QCOMPARE(dialoge->MeldungsArten, QList<MeldungsArt>(2, MeldungsArt::Fehler));
         QCOMPARE(werte(), vorher);
         dialoge->OeffnenWahlen.enqueue(std::nullopt);
         item("MenuEinstLaden")->trigger();
@@ -139,6 +140,7 @@ private slots:
         // A failed write is shown, not swallowed.
         speichern(ordner.filePath(QStringLiteral("kein/Ordner.SET")));
         QCOMPARE(dialoge->Meldungen.size(), 1);
+        QCOMPARE(dialoge->MeldungsArten, QList<MeldungsArt>{MeldungsArt::Fehler});
     }
 
     // Both dialogs open in "sets" beside the program when that folder exists; it is never made.

@@ -294,6 +294,7 @@ private slots:
         f.MenuProtokolldateiOeffnenClick(nullptr);
         QCOMPARE(d.Meldungen,
                  QStringList{QStringLiteral("Es trat ein Fehler beim Laden der Datei \"%1\" auf!").arg(fehlt)});
+        QCOMPARE(d.MeldungsArten, QList<MeldungsArt>{MeldungsArt::Information});
         QVERIFY(!f.ProtokollGeladenS);
         QCOMPARE(f.FileName(), QStringLiteral("/tmp/F/Protokoll"));
         QCOMPARE(f.TastenListe(), tasten);
@@ -350,6 +351,7 @@ private slots:
         f.close();
         QCOMPARE(d.Meldungen,
                  QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(fehlt)});
+        QCOMPARE(d.MeldungsArten, QList<MeldungsArt>{MeldungsArt::Information});
         QVERIFY(f.isVisible());
         QVERIFY(Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
     }
@@ -376,6 +378,7 @@ private slots:
         }
         QCOMPARE(d.Meldungen,
                  QStringList{QStringLiteral("Es trat ein Fehler beim Speichern der Datei \"%1\" auf!").arg(name)});
+        QCOMPARE(d.MeldungsArten, QList<MeldungsArt>{MeldungsArt::Information});
         QCOMPARE(DateiInhalt(name), vorher);
         QVERIFY(Kind<QAction>(f, "MenuProtokolldateiSpeichern")->isEnabled());
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("voll.PRO")});

@@ -9,6 +9,7 @@
 #include "protocol/Protokoll.h"
 #include "shared/Anzeige.h"
 #include "shared/LwHintergrund.h"
+#include "shared/ResConst.h"
 #include "writing/Haupt.h"
 
 #include <QAction>
@@ -852,6 +853,57 @@ private slots:
         QCOMPARE(lesen(kor), korVorher);
         QVERIFY(editor()->document()->isModified());
         QVERIFY(aktion("MenuDateiSpeichern")->isEnabled());
+    }
+
+    void speicherFehlerImFehlerfenster_data()
+    {
+        using ResConst::DateiGrund;
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("falsch"); // the file that fails, in the test's folder
+        QTest::addColumn<ResConst::DateiGrund>("grund");
+        QTest::newRow("Speichern unter, Ordner fehlt") << "unter"
+                                                       << "fehlt/Brief.RTF" << DateiGrund::NichtGefunden;
+        QTest::newRow("Korrektur-Kopie, Ordner fehlt") << "kopie"
+                                                       << "fehlt/Brief.KOR" << DateiGrund::NichtGefunden;
+        QTest::newRow("Strg+S, Dateigroesse") << "grenze"
+                                              << "Brief.RTF" << DateiGrund::GroessenGrenze;
+    }
+
+    void speicherFehlerImFehlerfenster()
+    {
+        // A failed save is an error, and a screen reader names the box's kind: an error box,
+        // its text naming the file and the reason.
+        QFETCH(QString, art);
+        QFETCH(QString, falsch);
+        QFETCH(ResConst::DateiGrund, grund);
+        laufMitText(QStringLiteral("ab"));
+        QTemporaryDir ordner;
+        const QString brief = ordner.filePath(QStringLiteral("Brief.RTF"));
+        const QString ziel = ordner.filePath(falsch);
+        if (art == QLatin1String("grenze")) {
+            dialoge->Antworten << Antwort::Nein;
+            dialoge->SpeichernWahlen << DateiWahl{brief, 1};
+            aktion("MenuDateiSpeichernUnter")->trigger();
+            RichEdit::TextSetzen(editor(), QString(3000, QLatin1Char('x')));
+            editor()->document()->setModified(true);
+            DateiGroessenGrenze grenze(1024);
+            if (!grenze.Gesetzt())
+                QSKIP("no file-size limit can be set here");
+            aktion("MenuDateiSpeichern")->trigger();
+        } else {
+            // Asked for a correction copy: only that one goes where it fails.
+            const bool kopie = art == QLatin1String("kopie");
+            dialoge->Antworten << (kopie ? Antwort::Ja : Antwort::Nein);
+            dialoge->SpeichernWahlen << DateiWahl{kopie ? brief : ziel, 1};
+            if (kopie)
+                dialoge->SpeichernWahlen << DateiWahl{ziel, 1};
+            aktion("MenuDateiSpeichernUnter")->trigger();
+        }
+        QCOMPARE(dialoge->Meldungen,
+                 QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.\n").arg(ziel)
+                             + ResConst::DateiGrundText(grund)});
+        QCOMPARE(dialoge->MeldungsArten, QList<MeldungsArt>{MeldungsArt::Fehler});
+        QVERIFY(editor()->document()->isModified());
     }
 
     void beginnenNachAbgebrochenemSpeichern()
