@@ -7,19 +7,21 @@
 #include "protocol/ProtokollDatei.h"
 #include "shared/ResConst.h"
 
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace Protokoll;
 
 namespace {
-// One file per process, written anew for every input.
+// One file per process, written anew for every input, in a folder that goes when the run ends.
 const QString& DateiName()
 {
-    static const QString name = QDir::tempPath() + QStringLiteral("/fuzz_pro_%1.PRO").arg(::getpid());
+    static const QTemporaryDir ordner;
+    static const QString name = ordner.filePath(QStringLiteral("fuzz.PRO"));
+    if (!ordner.isValid())
+        std::abort();
     return name;
 }
 

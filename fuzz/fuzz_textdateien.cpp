@@ -5,19 +5,19 @@
 #include "platform/DateiFehler.h"
 #include "shared/TextDateien.h"
 
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
-const QString& DateiName(const char* endung)
+// The input and its copies, one file each per process, in a folder that goes when the run ends.
+QString DateiName(const char* endung)
 {
-    static const QString basis = QDir::tempPath() + QStringLiteral("/fuzz_text_%1").arg(::getpid());
-    static QString name;
-    name = basis + QLatin1String(endung);
-    return name;
+    static const QTemporaryDir ordner;
+    if (!ordner.isValid())
+        std::abort();
+    return ordner.filePath(QStringLiteral("fuzz") + QLatin1String(endung));
 }
 } // namespace
 

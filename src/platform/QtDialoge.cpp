@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -38,6 +39,13 @@ std::unique_ptr<QMessageBox> BoxBauen(QWidget* parent, QMessageBox::Icon symbol,
     // A message often carries a file name, and a name may look like markup ("<h1>x.RTF").
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(vorgabe);
+    // Qt leaves room for the caption in a plain font and 50 pixels more, and a window manager
+    // cuts it beside its icon and buttons. The box takes its width from its layout when shown:
+    // the row of buttons spans it.
+    if (auto* knoepfe = box->findChild<QDialogButtonBox*>()) {
+        const QMargins rand = box->layout()->contentsMargins();
+        knoepfe->setMinimumWidth(TitelBreite(box.get()) - rand.left() - rand.right());
+    }
     return box;
 }
 

@@ -168,8 +168,6 @@ private slots:
         QFETCH(Fabrik, fabrik);
         QWidget* fenster = fabrik(t);
         QVERIFY(fenster);
-        if (qobject_cast<QMessageBox*>(fenster))
-            QSKIP("Qt's message box sizes itself, its caption included");
         fenster->show();
         QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         schrift.setBold(true);
