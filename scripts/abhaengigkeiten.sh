@@ -9,6 +9,8 @@ PAKETE="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
 PAKETE="$PAKETE libxcb1-dev"
 # Focus tests on a desktop: a window manager, and the accessibility bus read as a screen reader does.
 PAKETE="$PAKETE openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
+# Logout tests: an X session manager (xsm) and the tool it keeps its keys with (iceauth).
+PAKETE="$PAKETE x11-session-utils x11-xserver-utils"
 FEHLT=""
 for p in $PAKETE; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT="$FEHLT $p"

@@ -2,7 +2,7 @@
 
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
-#include "platform/Befehl.h"
+#include "Programmende.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSessionManager>
 #include <QTranslator>
 
 namespace Programmstart {
@@ -75,15 +76,20 @@ ProgrammFenster FensterErzeugen(EinzelInstanz& instanz)
     return fenster;
 }
 
-void SignaleVerbinden(Beendigungssignale& signale, TForm1* haupt)
+Programmende* BeendenVerbinden(Beendigungssignale& signale, TForm1* haupt)
 {
-    QObject::connect(&signale, &Beendigungssignale::Empfangen, haupt, [haupt] {
-        // exit() first: from then on a box that comes up on the way out (a failed save of
-        // the settings) returns at once instead of waiting for an answer.
-        QCoreApplication::exit(0);
-        Befehl::Ausfuehren(haupt, [haupt] { haupt->EinstellungenLadenSpeichern(false); });
-    });
+    auto* ende = new Programmende(haupt);
+    QObject::connect(&signale, &Beendigungssignale::Empfangen, ende, &Programmende::SignalEmpfangen);
+    // Direct: the answer must be given before the manager hears back.
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, ende,
+        [ende](QSessionManager& manager) {
+            QtSitzung sitzung(manager);
+            ende->AbmeldungAnfragen(sitzung);
+        },
+        Qt::DirectConnection);
     signale.Freigeben();
+    return ende;
 }
 
 } // namespace Programmstart

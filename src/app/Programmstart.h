@@ -8,6 +8,7 @@
 class QApplication;
 class Beendigungssignale;
 class EinzelInstanz;
+class Programmende;
 class TForm1;
 class TProtokollForm;
 class TVergleichForm;
@@ -42,8 +43,8 @@ private:
 // window and wires the single-instance messages to it.
 ProgrammFenster FensterErzeugen(EinzelInstanz& instanz);
 
-// A signal to end (a logout, a kill) ends the program as File/Exit does, but without asking:
-// nobody is there to answer. Every event loop ends, modal ones included, and the settings are
-// saved; a typed text not yet saved stays unsaved. The windows go when the program ends.
-void SignaleVerbinden(Beendigungssignale& signale, TForm1* haupt);
+// A signal to end (a kill, a closed terminal, Ctrl+C) and the session manager's request before
+// a logout take the way of closing the writing window, with the questions it asks at that
+// moment (Programmende). Returns the object that carries them out; the writing window owns it.
+Programmende* BeendenVerbinden(Beendigungssignale& signale, TForm1* haupt);
 } // namespace Programmstart

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     signale.emplace();
     // The windows are deleted on the way out, before the application object.
     const Programmstart::ProgrammFenster fenster = Programmstart::FensterErzeugen(instanz);
-    Programmstart::SignaleVerbinden(*signale, fenster.Haupt());
+    Programmstart::BeendenVerbinden(*signale, fenster.Haupt());
     app.exec();
     return 0;
 }

@@ -544,9 +544,11 @@ void TForm1::SetFileName(const QString& wert)
     SpeichernUnterS = false;
 }
 
+bool TForm1::TextGeaendert() const { return RichEdit->document()->isModified(); }
+
 std::optional<Antwort> TForm1::AenderungenSpeichernAbfragen()
 {
-    return ::AenderungenSpeichernAbfragen(this, RichEdit->document()->isModified(), SpeichernUnterS, FFileName);
+    return ::AenderungenSpeichernAbfragen(this, TextGeaendert(), SpeichernUnterS, FFileName);
 }
 
 // ---------------------------------------------------------------------------------------

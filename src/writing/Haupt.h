@@ -90,6 +90,8 @@ public:
 
     // Asks whether to save a modified text (Yes, No, Cancel); nullopt when not modified.
     std::optional<Antwort> AenderungenSpeichernAbfragen();
+    // Whether the typed text is modified, so that closing asks about it.
+    bool TextGeaendert() const;
     // Saves the text (and its correction copy); a file error is shown and gives false.
     bool DateiSpeichern();
     bool DateiSpeichernUnter();

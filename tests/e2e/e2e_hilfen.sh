@@ -3,12 +3,15 @@
 ARBEIT=$(mktemp -d)
 PID=${PID:-}
 # The program saves its settings when it is signalled: the folder goes only once it has ended,
-# or the removal races its writing. One that hangs is killed after a while.
+# or the removal races its writing. With unsaved work the first signal asks the save question
+# and the program runs on; a further one while the question is open ends it, so the signal is
+# sent again until it has ended. One that hangs is killed after a while.
 aufraeumen() {
   if [ -n "$PID" ] && kill "$PID" 2>/dev/null; then
     i=0
     while kill -0 "$PID" 2>/dev/null && [ $i -lt 300 ]; do
       i=$((i + 1))
+      [ $((i % 20)) -ne 0 ] || kill "$PID" 2>/dev/null || true
       sleep 0.1
     done
     kill -KILL "$PID" 2>/dev/null || true
