@@ -3,6 +3,7 @@
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
 #include "platform/Befehl.h"
+#include "platform/MenueStil.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -30,6 +31,7 @@ void AnwendungEinrichten(QApplication& app)
     if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzung);
+    Plattform::MenueStilEinrichten(app);
 }
 
 namespace {
