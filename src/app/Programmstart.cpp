@@ -3,6 +3,7 @@
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
 #include "Programmende.h"
+#include "platform/MenueStil.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -31,6 +32,7 @@ void AnwendungEinrichten(QApplication& app)
     if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzung);
+    Plattform::MenueStilEinrichten(app);
 }
 
 namespace {

@@ -14,6 +14,7 @@ class QPrinter;
 class QFont;
 class QDialog;
 class QFileDialog;
+class QFontDialog;
 
 enum class MeldungsArt { Information, Fehler, Warnung };
 enum class Antwort { Ja, Nein, Abbrechen, Ok };
@@ -87,6 +88,10 @@ std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, 
 std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptionen& optionen, bool speichern);
 // The choice of a file dialog that ended with OK.
 DateiWahl DateiDialogWahl(const QFileDialog& dialog);
+
+// The font dialog the Qt implementation of Schriftart shows, preset with the font, built but
+// not yet shown: Qt's own dialog, each field named by the label above it.
+std::unique_ptr<QFontDialog> SchriftDialog(QWidget* parent, const QFont& schrift);
 
 // True when a print job has somewhere to go: a printer queue, or, on this platform, the PDF
 // file that the print dialog always offers.

@@ -5,6 +5,8 @@
 #include "RegulaereDatei.h"
 #include "Titelbreite.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -14,8 +16,10 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHash>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -112,11 +116,11 @@ public:
     bool Schriftart(QWidget* parent, QFont& schrift) override
     {
         const DialogZentrierer zentrieren(parent);
-        bool ok = false;
-        const QFont wahl = QFontDialog::getFont(&ok, schrift, parent);
-        if (ok)
-            schrift = wahl;
-        return ok;
+        const std::unique_ptr<QFontDialog> dlg = Plattform::SchriftDialog(parent, schrift);
+        if (dlg->exec() != QDialog::Accepted)
+            return false;
+        schrift = dlg->selectedFont();
+        return true;
     }
 
 private:
@@ -369,6 +373,37 @@ std::unique_ptr<QInputDialog> EingabeBox(QWidget* parent, const QString& titel, 
         spalte->addStrut(TitelBreite(box.get()) - rand.left() - rand.right());
     }
     return box;
+}
+
+std::unique_ptr<QFontDialog> SchriftDialog(QWidget* parent, const QFont& schrift)
+{
+    auto dlg = std::make_unique<QFontDialog>(parent);
+    // Qt's own dialog, whose fields are named below.
+    dlg->setOption(QFontDialog::DontUseNativeDialog);
+    dlg->setCurrentFont(schrift);
+    // Qt ties each label to one field at most, and not to the one a screen reader names
+    // (the family list, not the edit that hands it the focus; the size edit, not its list).
+    // Each label stands above its fields in the dialog's grid: every field below it, up to
+    // the first thing that is not a field, is read with the label's name.
+    auto* raster = qobject_cast<QGridLayout*>(dlg->layout());
+    for (int i = 0; raster && i < raster->count(); ++i) {
+        auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
+        if (!label)
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+        raster->getItemPosition(i, &zeile, &spalte, &hoehe, &breite);
+        for (int z = zeile + hoehe; z < raster->rowCount(); ++z) {
+            const QLayoutItem* feld = raster->itemAtPosition(z, spalte);
+            if (!feld)
+                continue;
+            QWidget* w = feld->widget();
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QComboBox*>(w))
+                break;
+            w->setAccessibleName(name);
+        }
+    }
+    return dlg;
 }
 
 std::unique_ptr<QFileDialog> DateiDialog(QWidget* parent, const DateiDialogOptionen& optionen, bool speichern)

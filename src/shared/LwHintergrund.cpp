@@ -86,9 +86,26 @@ void THintergrundForm::FensterEinrichten() { ::FensterEinrichten(this); }
 
 TColor THintergrundForm::HintergrundFarbe() const { return Hintergrund::Farbe(HintergrundNr()); }
 
-int THintergrundForm::HintergrundNr() const { return FUi->ListBox1->currentRow(); }
+int THintergrundForm::HintergrundNr() const
+{
+    const QModelIndexList gewaehlt = FUi->ListBox1->selectionModel()->selectedIndexes();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.constFirst().row();
+}
 
-void THintergrundForm::SetHintergrundNr(int nr) { FUi->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr)); }
+void THintergrundForm::SetHintergrundNr(int nr)
+{
+    FUi->ListBox1->setCurrentRow(Hintergrund::NrGueltig(nr));
+    if (!isVisible())
+        OhneAktuellenEintrag();
+}
+
+// A list's current entry reports itself focused to a screen reader whether the list is shown
+// or not, and the dialog is kept hidden between uses beside the window that has the focus:
+// hidden, the list keeps its selection but has no current entry.
+void THintergrundForm::OhneAktuellenEintrag()
+{
+    FUi->ListBox1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
 
 void THintergrundForm::SetBtnWidth(int breite)
 {
@@ -106,8 +123,15 @@ void THintergrundForm::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     SchalterEinrichten();
-    MerkItemIndex = FUi->ListBox1->currentRow();
+    MerkItemIndex = HintergrundNr();
+    FUi->ListBox1->setCurrentRow(MerkItemIndex);
     FUi->ListBox1->setFocus();
+}
+
+void THintergrundForm::hideEvent(QHideEvent* ereignis)
+{
+    QDialog::hideEvent(ereignis);
+    OhneAktuellenEintrag();
 }
 
 void THintergrundForm::done(int ergebnis)

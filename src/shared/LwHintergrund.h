@@ -28,7 +28,8 @@ public:
 
     // The colour of the selected entry.
     TColor HintergrundFarbe() const;
-    // The selected entry, 0..18. Writing anything outside 0..18 selects entry 0.
+    // The selected entry, 0..18. Writing anything outside 0..18 selects entry 0. Only while
+    // the dialog is shown is the selected entry also the list's current one.
     int HintergrundNr() const;
     void SetHintergrundNr(int nr);
 
@@ -47,8 +48,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
+    void OhneAktuellenEintrag();
+
     std::unique_ptr<Ui::THintergrundForm> FUi;
     int MerkItemIndex = -1;
     int FBtnWidth;

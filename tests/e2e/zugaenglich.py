@@ -4,6 +4,9 @@
 #   zugaenglich.py text                the text of the focused text object
 #   zugaenglich.py mitte ROLLE NAME    "x y", the screen middle of the first showing object
 #                                      of that role and name (for a mouse click)
+#   zugaenglich.py zustand             every focused object as "role|name|states", the states'
+#                                      names sorted and joined by blanks ("enabled" is missing
+#                                      from an unavailable one)
 import sys
 
 import gi
@@ -59,6 +62,10 @@ def main():
                 r = o.get_extents(Atspi.CoordType.SCREEN)
                 print(r.x + r.width // 2, r.y + r.height // 2)
                 break
+    elif befehl == "zustand":
+        for o in fokussiert(a):
+            zustaende = sorted(s.value_nick for s in o.get_state_set().get_states())
+            print(f"{o.get_role_name()}|{o.get_name()}|{' '.join(zustaende)}")
     return 0
 
 

@@ -3,10 +3,24 @@
 #include "shared/LwHintergrund.h"
 
 #include <QtTest>
+#include <QAccessible>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
+
+// The names of the objects below this one that report the focus.
+QStringList Fokussiert(QAccessibleInterface* o)
+{
+    QStringList namen;
+    for (int i = 0; i < o->childCount(); ++i) {
+        QAccessibleInterface* kind = o->child(i);
+        if (kind->state().focused)
+            namen << kind->text(QAccessible::Name);
+        namen << Fokussiert(kind);
+    }
+    return namen;
+}
 
 TSchrift GrosseSchrift()
 {
@@ -67,8 +81,8 @@ private slots:
         dialog.SetHintergrundNr(1);
         dialog.SetHintergrundNr(gesetzt);
         QCOMPARE(dialog.HintergrundNr(), nr);
-        QCOMPARE(dialog.ListBox1()->currentItem()->text(), name);
-        QVERIFY(dialog.ListBox1()->currentItem()->isSelected());
+        QCOMPARE(dialog.ListBox1()->selectedItems().size(), 1);
+        QCOMPARE(dialog.ListBox1()->selectedItems().constFirst()->text(), name);
         QCOMPARE(dialog.HintergrundFarbe(), Hintergrund::Farbe(nr));
     }
 
@@ -143,6 +157,51 @@ private slots:
         QCOMPARE(dialog.HintergrundNr(), 7);
         QTest::keyClick(liste, Qt::Key_Escape);
         QCOMPARE(dialog.HintergrundNr(), 4);
+    }
+
+    // Kept hidden between uses, the dialog reports no focused object to a screen reader, however
+    // it was closed and whatever entry was set while it was hidden. Shown again, the chosen
+    // entry has the focus and the arrow keys go on from it.
+    void verborgenOhneFokus_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("nachher"); // set while hidden; -1 for none
+        QTest::addColumn<int>("nr");
+        QTest::newRow("nie gezeigt") << "" << -1 << 1;
+        QTest::newRow("Escape") << "Escape" << -1 << 1;
+        QTest::newRow("OK") << "OK" << -1 << 3;
+        QTest::newRow("OK, dann vom Fenster gesetzt") << "OK" << 3 << 3;
+        QTest::newRow("Escape, dann anderer Eintrag gesetzt") << "Escape" << 7 << 7;
+    }
+    void verborgenOhneFokus()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, nachher);
+        QFETCH(int, nr);
+        THintergrundForm dialog(nullptr, 125, 10);
+        dialog.SetHintergrundNr(1);
+        QListWidget* liste = dialog.ListBox1();
+        if (!weg.isEmpty()) {
+            dialog.open();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, weg == u"OK" ? Qt::Key_Return : Qt::Key_Escape);
+            QVERIFY(!dialog.isVisible());
+        }
+        if (nachher >= 0)
+            dialog.SetHintergrundNr(nachher);
+        QCOMPARE(dialog.HintergrundNr(), nr);
+        QCOMPARE(Fokussiert(QAccessible::queryAccessibleInterface(&dialog)), QStringList());
+
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(Fokussiert(QAccessible::queryAccessibleInterface(liste)), QStringList{Hintergrund::Name(nr)});
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(dialog.HintergrundNr(), nr + 1);
+        QTest::keyClick(liste, Qt::Key_Escape);
+        QCOMPARE(dialog.HintergrundNr(), nr);
+        QCOMPARE(Fokussiert(QAccessible::queryAccessibleInterface(&dialog)), QStringList());
     }
 
     void layout()
