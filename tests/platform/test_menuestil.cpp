@@ -95,6 +95,31 @@ private slots:
         QCOMPARE(bool(zustand.disabled), !m.Menue.activeAction()->isEnabled());
     }
 
+    // A disabled item the keys stopped on is framed in the highlight colour; one not reached
+    // is drawn as before.
+    void gesperrtGewaehltSichtbar()
+    {
+        TMenue m;
+        m.Oeffnen();
+        const QRect eins = m.Menue.actionGeometry(m.Eins);
+        const QImage vorher = m.Menue.grab(eins).toImage();
+        QTest::keyClick(&m.Menue, Qt::Key_Down);
+        QCOMPARE(m.Menue.activeAction(), m.Eins);
+        const QImage gewaehlt = m.Menue.grab(eins).toImage();
+        const QRgb markierung = m.Menue.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        auto markiert = [&](const QImage& bild) {
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (bild.pixel(x, y) == markierung)
+                        return true;
+            return false;
+        };
+        QVERIFY(!markiert(vorher));
+        QVERIFY(markiert(gewaehlt));
+        QTest::keyClick(&m.Menue, Qt::Key_Down);
+        QCOMPARE(m.Menue.grab(eins).toImage(), vorher);
+    }
+
     // Return, Enter, Space and a click on a disabled item leave the menu open and trigger
     // nothing; on the enabled item they choose it.
     void waehlen_data()
