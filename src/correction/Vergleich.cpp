@@ -93,7 +93,7 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     AuswertungVerbinden();
     DruckenVerbinden();
     MenueleisteBeobachten(menuBar());
-    VerborgeneMenueOhneTaste(menuBar());
+    VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
     EinstellungenVerbinden();
     // Ctrl+K opens a corrected text rather than deleting to the line end.

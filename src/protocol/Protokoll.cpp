@@ -175,7 +175,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
     connect(FUi->MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
     connect(FUi->MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
     MenueleisteBeobachten(FUi->MainMenu1);
-    VerborgeneMenueOhneTaste(FUi->MainMenu1);
+    VerborgeneMenuesOhneTaste(FUi->MainMenu1);
     SuchenVerbinden();
     for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
                        FUi->Re2PopupAllesMarkieren})

@@ -28,8 +28,8 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !objekt->isWidgetType()
-            || static_cast<QWidget*>(objekt)->window() != FLeiste->window())
+        if (e->type() != QEvent::KeyPress || !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier)
+            || !objekt->isWidgetType() || static_cast<QWidget*>(objekt)->window() != FLeiste->window())
             return false;
         return OhneMenue(QKeySequence(static_cast<QKeyEvent*>(e)->keyCombination()));
     }
@@ -69,4 +69,4 @@ private:
 };
 } // namespace
 
-void VerborgeneMenueOhneTaste(QMenuBar* leiste) { new TVerborgeneMenues(leiste); }
+void VerborgeneMenuesOhneTaste(QMenuBar* leiste) { new TVerborgeneMenues(leiste); }

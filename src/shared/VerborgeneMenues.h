@@ -10,4 +10,4 @@
 class QMenuBar;
 
 // Call once the bar holds all its menus; they may be hidden already.
-void VerborgeneMenueOhneTaste(QMenuBar* leiste);
+void VerborgeneMenuesOhneTaste(QMenuBar* leiste);

@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::
     for (const auto& [aktion, methode] : befehle)
         BefehlVerbinden(aktion, methode);
     MenueleisteBeobachten(menuBar());
-    VerborgeneMenueOhneTaste(menuBar());
+    VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.

@@ -27,7 +27,7 @@ struct Fenster {
         for (QMenu* m : {Datei, Extras, Einstellungen, Hilfe})
             m->addAction(m->title().mid(1) + QStringLiteral(" 1"));
         Haupt.setCentralWidget(Editor);
-        VerborgeneMenueOhneTaste(Leiste);
+        VerborgeneMenuesOhneTaste(Leiste);
     }
     QMenu* Menue(const QString& titel) const
     {
