@@ -15,6 +15,7 @@
 #include "shared/TextDateien.h"
 #include "shared/ResConst.h"
 #include "shared/MenueKuerzel.h"
+#include "shared/VerborgeneMenues.h"
 #include "shared/ZwischenablageText.h"
 
 #include <QActionGroup>
@@ -92,6 +93,7 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     AuswertungVerbinden();
     DruckenVerbinden();
     MenueleisteBeobachten(menuBar());
+    VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
     EinstellungenVerbinden();
     // Ctrl+K opens a corrected text rather than deleting to the line end.

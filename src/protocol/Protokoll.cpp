@@ -20,6 +20,7 @@
 #include "shared/ResConst.h"
 #include "shared/SuchenErsetzen.h"
 #include "shared/TextDateien.h"
+#include "shared/VerborgeneMenues.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -174,6 +175,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
     connect(FUi->MenuProtokolldateiBeenden, &QAction::triggered, this, &TProtokollForm::MenuProtokolldateiBeendenClick);
     connect(FUi->MenuBearbeitenSuchen, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenSuchenClick);
     MenueleisteBeobachten(FUi->MainMenu1);
+    VerborgeneMenuesOhneTaste(FUi->MainMenu1);
     SuchenVerbinden();
     for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
                        FUi->Re2PopupAllesMarkieren})

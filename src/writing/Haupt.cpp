@@ -20,6 +20,7 @@
 #include "shared/MenueKuerzel.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
+#include "shared/VerborgeneMenues.h"
 #include "shared/ZwischenablageText.h"
 #include "writing/Anwendung.h"
 #include "writing/EinstellungenSchrift.h"
@@ -136,6 +137,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::
     for (const auto& [aktion, methode] : befehle)
         BefehlVerbinden(aktion, methode);
     MenueleisteBeobachten(menuBar());
+    VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
 
     // The save dialog of the typed text: RTF first.

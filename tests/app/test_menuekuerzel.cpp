@@ -1,8 +1,9 @@
 // In every window an enabled menu shortcut beats the own key binding of whatever control has
-// the focus (Ctrl+U in the protocol title saves under a new name rather than emptying it).
-// The windows are made as at start-up; the shortcut events are caught at the actions, so no
-// command runs.
+// the focus (Ctrl+U in the protocol title saves under a new name rather than emptying it), and
+// the Alt key of a menu the window hides does nothing. The windows are made as at start-up; the
+// shortcut events are caught at the actions, so no command runs.
 #include "Fakes.h"
+#include "TestKonfig.h"
 #include "app/EinzelInstanz.h"
 #include "app/Programmstart.h"
 #include "correction/Vergleich.h"
@@ -12,7 +13,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -31,13 +35,53 @@ public:
         return true;
     }
 };
+
+// To the control with the focus, or to the menu that is down, as a keyboard would.
+void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget* fokus = nullptr;
+    QTest::keyClick(fokus, k, m);
+}
+void tippen(const QString& text)
+{
+    for (const QChar c : text)
+        taste(Qt::Key(c.toUpper().unicode()));
+}
+// The Alt key of each menu with this name, which is hidden: nothing is highlighted or dropped
+// down and the control keeps the focus.
+void verborgenDruecken(QWidget* w, const QStringList& menues, QWidget* feld)
+{
+    for (const QString& name : menues) {
+        const QMenu* m = w->findChild<QMenu*>(name);
+        QVERIFY(m && !m->menuAction()->isVisible());
+        const QKeyCombination alt = QKeySequence::mnemonic(m->title())[0];
+        QCOMPARE(alt.keyboardModifiers(), Qt::AltModifier);
+        taste(alt.key(), Qt::AltModifier);
+        QVERIFY2(!w->findChild<QMenuBar*>()->activeAction(), qPrintable(name));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), feld);
+    }
+}
+// A visible menu still drops down on its Alt key; two Escapes give the focus back.
+void sichtbarDruecken(QWidget* w, const char* name, Qt::Key buchstabe)
+{
+    QMenu* m = Kind<QMenu>(*w, name);
+    taste(buchstabe, Qt::AltModifier);
+    QCOMPARE(w->findChild<QMenuBar*>()->activeAction(), m->menuAction());
+    QTRY_COMPARE(QApplication::activePopupWidget(), m);
+    taste(Qt::Key_Escape);
+    taste(Qt::Key_Escape);
+    QCOMPARE(w->findChild<QMenuBar*>()->activeAction(), nullptr);
+}
 } // namespace
 
 class TestMenueKuerzel : public QObject {
     Q_OBJECT
 
+    TestKonfigOrdner konfig;
     std::unique_ptr<FakeDialoge> dialoge;
     std::unique_ptr<FakeKlang> klang;
+    std::unique_ptr<FakeUhr> uhr;
     std::unique_ptr<EinzelInstanz> instanz;
     std::optional<Programmstart::ProgrammFenster> fenster;
     QTemporaryDir ordner;
@@ -79,11 +123,14 @@ class TestMenueKuerzel : public QObject {
     }
 
 private slots:
+    void initTestCase() { FakeZeitgeber::Installieren(); }
     void init()
     {
+        konfig.Leeren();
         Programmstart::TexteVorbereiten();
         dialoge = std::make_unique<FakeDialoge>();
         klang = std::make_unique<FakeKlang>();
+        uhr = std::make_unique<FakeUhr>();
         instanz = std::make_unique<EinzelInstanz>(QStringLiteral("Kuerzeltest"), ordner.path());
         fenster.emplace(Programmstart::FensterErzeugen(*instanz));
         QVERIFY(QTest::qWaitForWindowExposed(fenster->Haupt()));
@@ -92,6 +139,7 @@ private slots:
     {
         fenster.reset();
         instanz.reset();
+        uhr.reset();
         klang.reset();
         dialoge.reset();
     }
@@ -117,6 +165,76 @@ private slots:
         pruefen(VergleichForm);
         VergleichForm->RichEdit1->document()->setModified(false);
         VergleichForm->hide();
+    }
+
+    // During a run the Settings and Help menus are hidden, and without corrections the Edit
+    // menu too: their Alt keys neither type nor log anything, and the run goes on as if they had
+    // not been pressed.
+    void schreiblaufVerborgeneMenues_data()
+    {
+        QTest::addColumn<bool>("korrektur");
+        QTest::addColumn<QStringList>("verborgen");
+        QTest::newRow("mit Korrektur") << true << QStringList{"MenuEinstellungen", "MenuHilfe"};
+        QTest::newRow("ohne Korrektur") << false << QStringList{"MenuBearbeiten", "MenuEinstellungen", "MenuHilfe"};
+    }
+    void schreiblaufVerborgeneMenues()
+    {
+        QFETCH(bool, korrektur);
+        QFETCH(QStringList, verborgen);
+        TForm1* w = fenster->Haupt();
+        if (!korrektur)
+            Kind<QAction>(*w, "MenuEinstellungenKorrektur")->trigger();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* editor = Kind<QTextEdit>(*w, "RichEdit");
+        taste(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        tippen(QStringLiteral("abc"));
+        verborgenDruecken(w, verborgen, editor);
+        if (QTest::currentTestFailed())
+            return;
+        tippen(QStringLiteral("xyz"));
+        QCOMPARE(RichEdit::Text(editor), QStringLiteral("abcxyz"));
+        const QStringList paare = w->TastenListe().mid(0, 5);
+        QCOMPARE(paare.size(), 5);
+        for (int i = 0; i < paare.size(); ++i)
+            QVERIFY2(
+                paare.at(i).startsWith(QStringLiteral("\"%1-%2\" ")
+                                           .arg(QStringLiteral("abcxyz").at(i), QStringLiteral("abcxyz").at(i + 1))),
+                qPrintable(paare.at(i)));
+        sichtbarDruecken(w, "MenuDatei", Qt::Key_D);
+        QCOMPARE(QApplication::focusWidget(), editor);
+    }
+
+    // The protocol and correction windows always hide their Help menu.
+    void hilfeVerborgen_data()
+    {
+        QTest::addColumn<bool>("protokoll");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("Protokoll, Titel") << true << "Edit";
+        QTest::newRow("Korrektur, Korrekturtext") << false << "RichEdit1";
+    }
+    void hilfeVerborgen()
+    {
+        QFETCH(bool, protokoll);
+        QFETCH(QString, feld);
+        QWidget* w = protokoll ? static_cast<QWidget*>(ProtokollForm) : static_cast<QWidget*>(VergleichForm);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* f = w->findChild<QWidget*>(feld);
+        f->setFocus();
+        verborgenDruecken(w, {QStringLiteral("MenuHilfe")}, f);
+        if (QTest::currentTestFailed())
+            return;
+        tippen(QStringLiteral("x"));
+        const QString text = protokoll ? Kind<QLineEdit>(*w, "Edit")->text() : RichEdit::Text(VergleichForm->RichEdit1);
+        QCOMPARE(text, QStringLiteral("x"));
+        sichtbarDruecken(w, "MenuBearbeiten", Qt::Key_B);
+        QCOMPARE(QApplication::focusWidget(), f);
+        if (!protokoll)
+            VergleichForm->RichEdit1->document()->setModified(false);
+        w->hide();
     }
 };
 
