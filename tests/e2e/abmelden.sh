@@ -27,29 +27,7 @@ sitzung() {
   export SESSION_MANAGER
   XSM=$(fenster "^xsm: ")
 }
-# A run typed and stopped with Ctrl+B: the protocol window shows it, modally.
-lauf() {
-  starten
-  xdotool windowfocus --sync "$WID"
-  xdotool key ctrl+n
-  xdotool key --delay 150 a b c
-  xdotool key ctrl+b
-  fenster "Schreibergebnis-Protokoll" >/dev/null
-}
-laeuft() { kill -0 "$PID" 2>/dev/null; }
-beendet() { ! laeuft; }
-frage_offen() { [ -n "$(sichtbar "^Brevantolin V1\.31\$")" ]; }
-geendet() {
-  warten "Programm endete nicht ($1)" beendet
-  CODE=0
-  wait "$PID" || CODE=$?
-  PID=
-  [ "$CODE" -eq 0 ] || fehler "Programm endete mit Code $CODE ($1)"
-  ! ls "$XDG_RUNTIME_DIR"/brevantolin* >/dev/null 2>&1 || fehler "Sperre oder Socket blieben ($1)"
-  [ -z "$(ls -A "$TMPDIR")" ] || fehler "Hilfsdatei blieb ($1): $(ls -A "$TMPDIR")"
-  test -s "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini" || fehler "Einstellungen nicht gespeichert ($1)"
-  rm -f "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
-}
+. "$(dirname "$0")/ende_hilfen.sh"
 
 # xsm's drop-down menu: a viewable window without a name that bypasses the window manager.
 xsm_menue() {
