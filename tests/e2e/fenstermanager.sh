@@ -15,7 +15,8 @@ fehler() {
   exit 1
 }
 
-BUS=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+# Its socket in the script's own folder: the system's session configuration would put it in /tmp.
+BUS=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:dir=$ARBEIT")
 DBUS_SESSION_BUS_ADDRESS=$(echo "$BUS" | sed -n 1p)
 BUS_PID=$(echo "$BUS" | sed -n 2p)
 export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
