@@ -23,10 +23,13 @@
 
 namespace {
 // Notes the control a menu bar took the focus from and gives the focus back to it when the bar
-// is left holding it with nothing highlighted. Qt gives it back only to a control it noted
-// itself, and it notes none when the bar takes the focus while its window is not yet active
-// again (a menu the program reopens right after a dialog) and forgets it when a dialog opens
-// while the bar holds the focus: the bar would keep a focus on which no key does anything.
+// is left holding it with nothing highlighted, or when a command of the window comes while the
+// bar holds it. Qt gives it back only to a control it noted itself, and it notes none when the
+// bar takes the focus while its window is not yet active again (a menu the program reopens
+// right after a dialog) and forgets it when a dialog opens while the bar holds the focus; and a
+// command reached by its key (F3 after Alt and Escape) leaves the bar in its keyboard mode: the
+// bar would keep a focus on which no key does anything, or Down would open a menu instead of
+// moving in the text the command acted on.
 class TMenueleistenFokus : public QObject {
 public:
     explicit TMenueleistenFokus(QMenuBar* leiste) : QObject(leiste), FLeiste(leiste)
@@ -39,8 +42,12 @@ public:
             // (a dialog closing) leaves the control noted before.
             if (alt && alt != FLeiste && alt->window() == FLeiste->window())
                 FVorher = alt;
-            PruefenNachher();
+            PruefenNachher(false);
         });
+        // Every item of the bar's menus, whether chosen in its menu, by its shortcut or by a
+        // popup twin. The signal comes before the command runs: checked once it is done, so
+        // that a command that moves the focus itself keeps it where it put it.
+        connect(leiste, &QMenuBar::triggered, this, [this] { PruefenNachher(true); });
     }
     QWidget* Vorher() const { return FVorher; }
 
@@ -48,17 +55,19 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
         if (objekt == FLeiste && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
-            PruefenNachher();
+            PruefenNachher(false);
         return QObject::eventFilter(objekt, e);
     }
 
 private:
-    // Once the bar has dealt with the key or the focus (Escape, Alt, a menu opening).
-    void PruefenNachher()
+    // Once the bar has dealt with the key or the focus (Escape, Alt, a menu opening), or the
+    // command has run. Taking the focus from the bar also ends its keyboard mode, which
+    // removes the highlight from its title.
+    void PruefenNachher(bool nachBefehl)
     {
-        QTimer::singleShot(0, this, [this] {
-            if (FLeiste->hasFocus() && !FLeiste->activeAction() && !QApplication::activePopupWidget() && FVorher
-                && FVorher->isVisible() && FVorher->isEnabled())
+        QTimer::singleShot(0, this, [this, nachBefehl] {
+            if (FLeiste->hasFocus() && (nachBefehl || !FLeiste->activeAction()) && !QApplication::activePopupWidget()
+                && FVorher && FVorher->isVisible() && FVorher->isEnabled())
                 FVorher->setFocus(Qt::MenuBarFocusReason);
         });
     }

@@ -26,8 +26,9 @@ QWidget* FindWindowByTitleSuffix(const QString& title);
 
 // Notes, each time the menu bar takes the focus (Alt, a menu's shortcut), the control of its
 // window that had it, and gives the focus back to that control whenever the bar is left holding
-// it with no menu title highlighted. Qt keeps that control to itself and loses it when a dialog
-// opens while the bar holds the focus; the windows need it to act on and to return to.
+// it with no menu title highlighted, or a command of the bar's menus has run while it holds it
+// (with no menu open). Qt keeps that control to itself and loses it when a dialog opens while
+// the bar holds the focus; the windows need it to act on and to return to.
 void MenueleisteBeobachten(QMenuBar* leiste);
 // The control that had the focus before the menu bar took it last; nullptr if none is noted.
 QWidget* FokusVorMenueleiste(const QMenuBar* leiste);

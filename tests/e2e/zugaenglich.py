@@ -4,6 +4,8 @@
 #   zugaenglich.py text                the text of the focused text object
 #   zugaenglich.py mitte ROLLE NAME    "x y", the screen middle of the first showing object
 #                                      of that role and name (for a mouse click)
+#   zugaenglich.py aktiv               every active window as "role|name", one a line
+#   zugaenglich.py caret               the caret offset in the focused text object
 import sys
 
 import gi
@@ -58,6 +60,16 @@ def main():
             if o.get_role_name() == sys.argv[2] and o.get_name() == sys.argv[3] and hat(o, Atspi.StateType.SHOWING):
                 r = o.get_extents(Atspi.CoordType.SCREEN)
                 print(r.x + r.width // 2, r.y + r.height // 2)
+                break
+    elif befehl == "aktiv":
+        for i in range(a.get_child_count()):
+            o = a.get_child_at_index(i)
+            if o is not None and hat(o, Atspi.StateType.ACTIVE):
+                print(f"{o.get_role_name()}|{o.get_name()}")
+    elif befehl == "caret":
+        for o in fokussiert(a):
+            if "Text" in o.get_interfaces():
+                print(Atspi.Text.get_caret_offset(o))
                 break
     return 0
 
