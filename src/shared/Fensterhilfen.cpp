@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -76,6 +78,54 @@ private:
     QPointer<QWidget> FVorher;
 };
 
+// Alt pressed and released on the focused control, then the menu's letter on the bar: the way
+// a user opens a menu from the keyboard, so that the bar is in its keyboard mode and holds the
+// focus, as a screen reader expects after Alt and a letter. A menu opened as by the mouse
+// leaves the focus nowhere. Qt offers no other way into that mode.
+bool MenueJetztOeffnen(QMenuBar* leiste, QMenu* menue)
+{
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : leiste->window();
+    for (const auto art : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(art, Qt::Key_Alt, art == QEvent::KeyRelease ? Qt::NoModifier : Qt::AltModifier);
+        QCoreApplication::sendEvent(ziel, &alt);
+    }
+    // A menu the program closed while it had the focus (the empty one in front of a prompt)
+    // still notes itself as its focused control and would take the focus when it drops down
+    // again; after Alt and a letter the bar keeps it.
+    menue->clearFocus();
+    const QKeySequence kuerzel = QKeySequence::mnemonic(menue->title());
+    if (leiste->hasFocus() && !kuerzel.isEmpty()) {
+        const Qt::Key taste = kuerzel[0].key();
+        QKeyEvent buchstabe(QEvent::KeyPress, taste, Qt::NoModifier, QString(QChar(taste)).toLower());
+        QCoreApplication::sendEvent(leiste, &buchstabe);
+    }
+    return menue->isVisible();
+}
+
+// Runs tun once, right after the window is activated next.
+class TNachAktivierung : public QObject {
+public:
+    TNachAktivierung(QWidget* fenster, std::function<void()> tun) : QObject(fenster), FTun(std::move(tun))
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate) {
+            objekt->removeEventFilter(this);
+            // After Qt has given the window's control its focus back.
+            QTimer::singleShot(0, parent(), FTun);
+            deleteLater();
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    std::function<void()> FTun;
+};
+
 #ifdef BREVANTOLIN_MIT_XCB
 // Qt asks the X server for the focus with the time of the last event it saw; when another
 // program took the focus later, the server ignores that request. Here the window is raised
@@ -140,6 +190,20 @@ QWidget* FokusVorMenueleiste(const QMenuBar* leiste)
         if (auto* fokus = dynamic_cast<TMenueleistenFokus*>(kind))
             return fokus->Vorher();
     return nullptr;
+}
+
+void MenueWieMitAltOeffnen(QMenuBar* leiste, QMenu* menue, std::function<void(bool)> geoeffnet)
+{
+    QWidget* fenster = leiste->window();
+    if (fenster->isActiveWindow()) {
+        geoeffnet(MenueJetztOeffnen(leiste, menue));
+        return;
+    }
+    // A menu dropped down before that takes the keyboard, and the activation that comes then
+    // is never noted: no window of the program would count as active.
+    new TNachAktivierung(fenster, [leiste = QPointer<QMenuBar>(leiste), menue = QPointer<QMenu>(menue), geoeffnet] {
+        geoeffnet(leiste && menue && MenueJetztOeffnen(leiste, menue));
+    });
 }
 
 bool ForceForegroundWindow(QWidget* fenster)

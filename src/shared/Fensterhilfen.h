@@ -2,7 +2,9 @@
 // Small helpers around windows and the desktop that several windows need.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -32,6 +34,11 @@ QWidget* FindWindowByTitleSuffix(const QString& title);
 void MenueleisteBeobachten(QMenuBar* leiste);
 // The control that had the focus before the menu bar took it last; nullptr if none is noted.
 QWidget* FokusVorMenueleiste(const QMenuBar* leiste);
+// Opens a menu of the bar as its Alt key and letter do, once the bar's window is active (right
+// after a dialog closed the window manager may not have given it back yet): the bar takes the
+// focus in its keyboard mode and the menu drops down with its first item selected. geoeffnet
+// is then told whether the menu is down.
+void MenueWieMitAltOeffnen(QMenuBar* leiste, QMenu* menue, std::function<void(bool)> geoeffnet);
 
 // Restores a minimised window, raises and activates it. True when it is the active window
 // at the end (a window manager may refuse focus stealing).
