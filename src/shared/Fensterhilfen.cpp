@@ -200,10 +200,12 @@ void MenueWieMitAltOeffnen(QMenuBar* leiste, QMenu* menue, std::function<void(bo
         return;
     }
     // A menu dropped down before that takes the keyboard, and the activation that comes then
-    // is never noted: no window of the program would count as active.
+    // is never noted: no window of the program would count as active. Asked for as well:
+    // without a window manager nobody else gives it.
     new TNachAktivierung(fenster, [leiste = QPointer<QMenuBar>(leiste), menue = QPointer<QMenu>(menue), geoeffnet] {
         geoeffnet(leiste && menue && MenueJetztOeffnen(leiste, menue));
     });
+    fenster->activateWindow();
 }
 
 bool ForceForegroundWindow(QWidget* fenster)

@@ -320,15 +320,15 @@ private slots:
     }
 
     // The menu reopened after the right password drops down as after Alt+E, with the bar
-    // holding the focus and its first item selected; not before the writing window is active
-    // again (a window manager gives it back only after the prompt has gone), and not with the
-    // focus in the menu that the program closed in front of the prompt.
+    // holding the focus and its first item selected; in the writing window made active again
+    // (a window manager gives it back only after the prompt has gone, or never), and not with
+    // the focus in the menu that the program closed in front of the prompt.
     void wiedergeoeffnetWieMitAltE_data()
     {
         QTest::addColumn<bool>("spaeterAktiv");    // another window is active when the prompt closes
         QTest::addColumn<bool>("menueFokussiert"); // the menu noted itself as its focused control
         QTest::newRow("Fenster aktiv") << false << false;
-        QTest::newRow("Fenster erst danach aktiv") << true << false;
+        QTest::newRow("anderes Fenster aktiv nach der Abfrage") << true << false;
         QTest::newRow("Menue hatte den Fokus") << false << true;
     }
     void wiedergeoeffnetWieMitAltE()
@@ -353,13 +353,8 @@ private slots:
             menue->setFocus();
         QTest::keyClick(t.Fenster, Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(t.Dialoge->ModalTitel, QStringList{Eingeben});
-        if (spaeterAktiv) {
-            QVERIFY(QTest::qWaitForWindowActive(&anderes));
-            QCoreApplication::processEvents();
-            QVERIFY(!menue->isVisible());
-            QApplication::setActiveWindow(t.Fenster);
-        }
         QTRY_VERIFY(einstellungenAufgeklappt());
+        QCOMPARE(QApplication::activeWindow(), t.Fenster);
         QCOMPARE(QApplication::activePopupWidget(), menue);
         QCOMPARE(menue->activeAction(), t.Aktion("MenuEinstellungenKorrektur"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.Fenster->menuBar()));
