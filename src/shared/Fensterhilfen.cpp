@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -23,10 +25,13 @@
 
 namespace {
 // Notes the control a menu bar took the focus from and gives the focus back to it when the bar
-// is left holding it with nothing highlighted. Qt gives it back only to a control it noted
-// itself, and it notes none when the bar takes the focus while its window is not yet active
-// again (a menu the program reopens right after a dialog) and forgets it when a dialog opens
-// while the bar holds the focus: the bar would keep a focus on which no key does anything.
+// is left holding it with nothing highlighted, or when a command of the window comes while the
+// bar holds it. Qt gives it back only to a control it noted itself, and it notes none when the
+// bar takes the focus while its window is not yet active again (a menu the program reopens
+// right after a dialog) and forgets it when a dialog opens while the bar holds the focus; and a
+// command reached by its key (F3 after Alt and Escape) leaves the bar in its keyboard mode: the
+// bar would keep a focus on which no key does anything, or Down would open a menu instead of
+// moving in the text the command acted on.
 class TMenueleistenFokus : public QObject {
 public:
     explicit TMenueleistenFokus(QMenuBar* leiste) : QObject(leiste), FLeiste(leiste)
@@ -39,8 +44,12 @@ public:
             // (a dialog closing) leaves the control noted before.
             if (alt && alt != FLeiste && alt->window() == FLeiste->window())
                 FVorher = alt;
-            PruefenNachher();
+            PruefenNachher(false);
         });
+        // Every item of the bar's menus, whether chosen in its menu, by its shortcut or by a
+        // popup twin. The signal comes before the command runs: checked once it is done, so
+        // that a command that moves the focus itself keeps it where it put it.
+        connect(leiste, &QMenuBar::triggered, this, [this] { PruefenNachher(true); });
     }
     QWidget* Vorher() const { return FVorher; }
 
@@ -48,23 +57,73 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
         if (objekt == FLeiste && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
-            PruefenNachher();
+            PruefenNachher(false);
         return QObject::eventFilter(objekt, e);
     }
 
 private:
-    // Once the bar has dealt with the key or the focus (Escape, Alt, a menu opening).
-    void PruefenNachher()
+    // Once the bar has dealt with the key or the focus (Escape, Alt, a menu opening), or the
+    // command has run. Taking the focus from the bar also ends its keyboard mode, which
+    // removes the highlight from its title.
+    void PruefenNachher(bool nachBefehl)
     {
-        QTimer::singleShot(0, this, [this] {
-            if (FLeiste->hasFocus() && !FLeiste->activeAction() && !QApplication::activePopupWidget() && FVorher
-                && FVorher->isVisible() && FVorher->isEnabled())
+        QTimer::singleShot(0, this, [this, nachBefehl] {
+            if (FLeiste->hasFocus() && (nachBefehl || !FLeiste->activeAction()) && !QApplication::activePopupWidget()
+                && FVorher && FVorher->isVisible() && FVorher->isEnabled())
                 FVorher->setFocus(Qt::MenuBarFocusReason);
         });
     }
 
     QMenuBar* FLeiste;
     QPointer<QWidget> FVorher;
+};
+
+// Alt pressed and released on the focused control, then the menu's letter on the bar: the way
+// a user opens a menu from the keyboard, so that the bar is in its keyboard mode and holds the
+// focus, as a screen reader expects after Alt and a letter. A menu opened as by the mouse
+// leaves the focus nowhere. Qt offers no other way into that mode.
+bool MenueJetztOeffnen(QMenuBar* leiste, QMenu* menue)
+{
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : leiste->window();
+    for (const auto art : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(art, Qt::Key_Alt, art == QEvent::KeyRelease ? Qt::NoModifier : Qt::AltModifier);
+        QCoreApplication::sendEvent(ziel, &alt);
+    }
+    // A menu the program closed while it had the focus (the empty one in front of a prompt)
+    // still notes itself as its focused control and would take the focus when it drops down
+    // again; after Alt and a letter the bar keeps it.
+    menue->clearFocus();
+    const QKeySequence kuerzel = QKeySequence::mnemonic(menue->title());
+    if (leiste->hasFocus() && !kuerzel.isEmpty()) {
+        const Qt::Key taste = kuerzel[0].key();
+        QKeyEvent buchstabe(QEvent::KeyPress, taste, Qt::NoModifier, QString(QChar(taste)).toLower());
+        QCoreApplication::sendEvent(leiste, &buchstabe);
+    }
+    return menue->isVisible();
+}
+
+// Runs tun once, right after the window is activated next.
+class TNachAktivierung : public QObject {
+public:
+    TNachAktivierung(QWidget* fenster, std::function<void()> tun) : QObject(fenster), FTun(std::move(tun))
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate) {
+            objekt->removeEventFilter(this);
+            // After Qt has given the window's control its focus back.
+            QTimer::singleShot(0, parent(), FTun);
+            deleteLater();
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    std::function<void()> FTun;
 };
 
 #ifdef BREVANTOLIN_MIT_XCB
@@ -131,6 +190,22 @@ QWidget* FokusVorMenueleiste(const QMenuBar* leiste)
         if (auto* fokus = dynamic_cast<TMenueleistenFokus*>(kind))
             return fokus->Vorher();
     return nullptr;
+}
+
+void MenueWieMitAltOeffnen(QMenuBar* leiste, QMenu* menue, std::function<void(bool)> geoeffnet)
+{
+    QWidget* fenster = leiste->window();
+    if (fenster->isActiveWindow()) {
+        geoeffnet(MenueJetztOeffnen(leiste, menue));
+        return;
+    }
+    // A menu dropped down before that takes the keyboard, and the activation that comes then
+    // is never noted: no window of the program would count as active. Asked for as well:
+    // without a window manager nobody else gives it.
+    new TNachAktivierung(fenster, [leiste = QPointer<QMenuBar>(leiste), menue = QPointer<QMenu>(menue), geoeffnet] {
+        geoeffnet(leiste && menue && MenueJetztOeffnen(leiste, menue));
+    });
+    fenster->activateWindow();
 }
 
 bool ForceForegroundWindow(QWidget* fenster)

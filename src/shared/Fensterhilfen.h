@@ -2,7 +2,9 @@
 // Small helpers around windows and the desktop that several windows need.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -26,11 +28,17 @@ QWidget* FindWindowByTitleSuffix(const QString& title);
 
 // Notes, each time the menu bar takes the focus (Alt, a menu's shortcut), the control of its
 // window that had it, and gives the focus back to that control whenever the bar is left holding
-// it with no menu title highlighted. Qt keeps that control to itself and loses it when a dialog
-// opens while the bar holds the focus; the windows need it to act on and to return to.
+// it with no menu title highlighted, or a command of the bar's menus has run while it holds it
+// (with no menu open). Qt keeps that control to itself and loses it when a dialog opens while
+// the bar holds the focus; the windows need it to act on and to return to.
 void MenueleisteBeobachten(QMenuBar* leiste);
 // The control that had the focus before the menu bar took it last; nullptr if none is noted.
 QWidget* FokusVorMenueleiste(const QMenuBar* leiste);
+// Opens a menu of the bar as its Alt key and letter do, once the bar's window is active (right
+// after a dialog closed the window manager may not have given it back yet): the bar takes the
+// focus in its keyboard mode and the menu drops down with its first item selected. geoeffnet
+// is then told whether the menu is down.
+void MenueWieMitAltOeffnen(QMenuBar* leiste, QMenu* menue, std::function<void(bool)> geoeffnet);
 
 // Restores a minimised window, raises and activates it. True when it is the active window
 // at the end (a window manager may refuse focus stealing).

@@ -2,6 +2,7 @@
 // change and protection commands. The correction command asks through PasswortAbfragen too.
 #include "platform/Befehl.h"
 #include "shared/Anzeige.h"
+#include "shared/Fensterhilfen.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
 #include "ui_Haupt.h"
@@ -14,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-// The item a menu opened from the keyboard selects: the first that Down could reach.
-QAction* ErsterEintrag(const QMenu* menu)
-{
-    for (QAction* a : menu->actions())
-        if (a->isVisible() && a->isEnabled() && !a->isSeparator())
-            return a;
-    return nullptr;
-}
-
 // A password or protection change is saved at once, not at the next save: the examiner has to
 // know now whether it holds after a restart. Shows the success text (when there is one) or
 // the failure with its reason.
@@ -102,13 +94,11 @@ void TForm1::MenuEinstellungenClick()
             // marked as off the screen: the reopened menu would count as open without ever
             // appearing, its title only highlighted.
             FUi->MenuEinstellungen->setAttribute(Qt::WA_OutsideWSRange, false);
-            menuBar()->setActiveAction(FUi->MenuEinstellungen->menuAction());
-            if (!FUi->MenuEinstellungen->isVisible()) {
-                FPasswortSchonAbgefragtS = false;
-                return;
-            }
-            // As after Alt+E, so that a screen reader names an item at once.
-            FUi->MenuEinstellungen->setActiveAction(ErsterEintrag(FUi->MenuEinstellungen));
+            // As after Alt+E, so that a screen reader reads the window, the bar and an item.
+            MenueWieMitAltOeffnen(menuBar(), FUi->MenuEinstellungen, [this](bool offen) {
+                if (!offen)
+                    FPasswortSchonAbgefragtS = false;
+            });
         });
     });
 }

@@ -62,3 +62,15 @@ klicken() {
   # shellcheck disable=SC2086
   xdotool mousemove $ORT click 1
 }
+# The windows of the program that report themselves active are exactly the one given as
+# "role|name" (none while a menu is opened before the window manager activated its window).
+aktiv_ist() {
+  GELESEN=$(lesen aktiv)
+  [ "$GELESEN" = "$1" ]
+}
+warte_aktiv() { warten "nicht aktiv: $1 ($2)" aktiv_ist "$1"; }
+# The caret of the focused text object is no longer at the offset given.
+caret_nicht() {
+  GELESEN=$(lesen caret)
+  [ -n "$GELESEN" ] && [ "$GELESEN" != "$1" ]
+}

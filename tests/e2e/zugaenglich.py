@@ -7,6 +7,8 @@
 #   zugaenglich.py zustand             every focused object as "role|name|states", the states'
 #                                      names sorted and joined by blanks ("enabled" is missing
 #                                      from an unavailable one)
+#   zugaenglich.py aktiv               every active window as "role|name", one a line
+#   zugaenglich.py caret               the caret offset in the focused text object
 import sys
 
 import gi
@@ -66,6 +68,16 @@ def main():
         for o in fokussiert(a):
             zustaende = sorted(s.value_nick for s in o.get_state_set().get_states())
             print(f"{o.get_role_name()}|{o.get_name()}|{' '.join(zustaende)}")
+    elif befehl == "aktiv":
+        for i in range(a.get_child_count()):
+            o = a.get_child_at_index(i)
+            if o is not None and hat(o, Atspi.StateType.ACTIVE):
+                print(f"{o.get_role_name()}|{o.get_name()}")
+    elif befehl == "caret":
+        for o in fokussiert(a):
+            if "Text" in o.get_interfaces():
+                print(Atspi.Text.get_caret_offset(o))
+                break
     return 0
 
 

@@ -304,6 +304,8 @@ private slots:
         if (eingabe == QLatin1String("geheim")) {
             QTRY_VERIFY(einstellungenAufgeklappt());
             QCOMPARE(menue->activeAction(), t.Aktion("MenuEinstellungenKorrektur"));
+            // As after Alt+E: the bar holds the focus in its keyboard mode.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.Fenster->menuBar()));
         }
         for (int taste : tasten) {
             QWidget* ziel = QApplication::activePopupWidget();
@@ -315,6 +317,52 @@ private slots:
         QTEST(t.Dialoge->Meldungen, "meldungen");
         QTEST(t.Dialoge->EingabeTitel, "eingabeTitel");
         QTEST(t.Aktion("MenuEinstellungenPasswortsicherung")->isChecked(), "schutzNachher");
+    }
+
+    // The menu reopened after the right password drops down as after Alt+E, with the bar
+    // holding the focus and its first item selected; in the writing window made active again
+    // (a window manager gives it back only after the prompt has gone, or never), and not with
+    // the focus in the menu that the program closed in front of the prompt.
+    void wiedergeoeffnetWieMitAltE_data()
+    {
+        QTest::addColumn<bool>("spaeterAktiv");    // another window is active when the prompt closes
+        QTest::addColumn<bool>("menueFokussiert"); // the menu noted itself as its focused control
+        QTest::newRow("Fenster aktiv") << false << false;
+        QTest::newRow("anderes Fenster aktiv nach der Abfrage") << true << false;
+        QTest::newRow("Menue hatte den Fokus") << false << true;
+    }
+    void wiedergeoeffnetWieMitAltE()
+    {
+        QFETCH(bool, spaeterAktiv);
+        QFETCH(bool, menueFokussiert);
+        TEinstellungen e;
+        e.PasswortHash = PasswortHashen(QStringLiteral("geheim"), 1000);
+        e.PwSicherung = true;
+        QVERIFY(EinstellungenSchreiben(EinstellungenDateiPfad(), e));
+        QWidget anderes;
+        t.Dialoge->ModalSchritte.enqueue([&](QDialog& d) {
+            if (spaeterAktiv) {
+                anderes.show();
+                QApplication::setActiveWindow(&anderes);
+            }
+            return DialogBedienen(d, QStringLiteral("geheim"));
+        });
+        t.Starten();
+        QMenu* menue = t.Menue("MenuEinstellungen");
+        if (menueFokussiert)
+            menue->setFocus();
+        QTest::keyClick(t.Fenster, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(t.Dialoge->ModalTitel, QStringList{Eingeben});
+        QTRY_VERIFY(einstellungenAufgeklappt());
+        QCOMPARE(QApplication::activeWindow(), t.Fenster);
+        QCOMPARE(QApplication::activePopupWidget(), menue);
+        QCOMPARE(menue->activeAction(), t.Aktion("MenuEinstellungenKorrektur"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.Fenster->menuBar()));
+        if (menueFokussiert)
+            return; // the focus noted by hand above is no state the prompt leaves behind
+        QTest::keyClick(menue, Qt::Key_Escape);
+        QTest::keyClick(t.Fenster->menuBar(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), t.Fenster->findChild<QTextEdit*>(QStringLiteral("RichEdit")));
     }
 
     void gespeichertWirdNurDerHash()
