@@ -26,12 +26,14 @@ WM_PID=$!
 trap 'aufraeumen; for p in $(ps -o pid= --ppid $BUS_PID) $BUS_PID $WM_PID; do kill $p 2>/dev/null || true; done' EXIT
 warten "Fenstermanager startet nicht" test -e "$ARBEIT/fenstermanager"
 
+# The reading of zugaenglich.py with this command is exactly the text given.
+gelesen_ist() {
+  GELESEN=$(lesen "$1")
+  [ "$GELESEN" = "$2" ]
+}
 # The focused object a screen reader reads is the one given as "role|name" and no other (a
 # nameless menu bar focused beside it would be read instead).
-fokus_ist() {
-  GELESEN=$(lesen fokus)
-  [ "$GELESEN" = "$1" ]
-}
+fokus_ist() { gelesen_ist fokus "$1"; }
 warte_fokus() { warten "Fokus nicht auf $1 ($2)" fokus_ist "$1"; }
 # The object given as "role|name" is among the focused ones (a menu item selected in an open
 # menu).
@@ -41,10 +43,7 @@ gewaehlt() {
 }
 warte_gewaehlt() { warten "nicht gewählt: $1 ($2)" gewaehlt "$1"; }
 # The text of the focused text object is the one given.
-text_ist() {
-  GELESEN=$(lesen text)
-  [ "$GELESEN" = "$1" ]
-}
+text_ist() { gelesen_ist text "$1"; }
 # The window whose title matches is there and the window manager has given it the focus: keys
 # typed before that go to the window below.
 vorne() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
@@ -64,13 +63,54 @@ klicken() {
 }
 # The windows of the program that report themselves active are exactly the one given as
 # "role|name" (none while a menu is opened before the window manager activated its window).
-aktiv_ist() {
-  GELESEN=$(lesen aktiv)
-  [ "$GELESEN" = "$1" ]
-}
+aktiv_ist() { gelesen_ist aktiv "$1"; }
 warte_aktiv() { warten "nicht aktiv: $1 ($2)" aktiv_ist "$1"; }
 # The caret of the focused text object is no longer at the offset given.
 caret_nicht() {
   GELESEN=$(lesen caret)
   [ -n "$GELESEN" ] && [ "$GELESEN" != "$1" ]
+}
+# The clipboard holds the text.
+in_ablage() {
+  GELESEN=$(xclip -o -selection clipboard 2>&1)
+  [ "$GELESEN" = "$1" ]
+}
+warte_ablage() { warten "Zwischenablage nicht \"$1\" ($2)" in_ablage "$1"; }
+# Starts the program and opens the correction window with the corrected text given (Ctrl+K, the
+# list of missing files closed, Ctrl+K in the correction window): V is that window, and
+# KORREKTURTEXT its editor as read, which has the focus.
+korrektur_laden() {
+  starten
+  xdotool windowactivate --sync "$WID"
+  xdotool key ctrl+k
+  aktiv "Bitte noch folgende Dateinamen öffnen" "keine Liste fehlender Dateien"
+  xdotool key Escape
+  dialog_weg "Bitte noch folgende Dateinamen öffnen"
+  V=$(fenster_da "Vergleichen und auswerten")
+  [ -n "$V" ] || fehler "kein Korrekturfenster"
+  xdotool windowactivate --sync "$V"
+  xdotool key ctrl+k
+  aktiv "Korrektur-Datei öffnen" "kein Öffnen-Dialog"
+  dateiname "Korrektur-Datei öffnen" "$1"
+  KORREKTURTEXT="text|Korrektur - $(basename "$1")"
+  warte_fokus "$KORREKTURTEXT" "Korrekturtext geladen"
+}
+# In the writing window without protection: the password given set through "Passwort ändern..."
+# and the protection switched on, each from the Settings menu opened with Alt+E (its first item
+# read as selected); the focus back on the editor (EDITOR, "role|name") after each.
+schutz_einschalten() {
+  xdotool key alt+e
+  warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
+  xdotool key w
+  aktiv "Passwort ändern" "kein Dialog für das neue Passwort"
+  xdotool type --delay 20 "$1"
+  xdotool key Tab
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  box "Das Passwort wurde geändert!"
+  warte_fokus "$EDITOR" "nach dem Ändern des Passworts"
+  xdotool key alt+e
+  warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
+  xdotool key p
+  box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
 }

@@ -24,12 +24,6 @@ befehl() {
   xdotool key "$1"
   warte_fokus "$2" "nach $1"
 }
-# The clipboard holds the text.
-in_ablage() {
-  GELESEN=$(xclip -o -selection clipboard 2>&1)
-  [ "$GELESEN" = "$1" ]
-}
-warte_ablage() { warten "Zwischenablage nicht \"$1\" ($2)" in_ablage "$1"; }
 # Down moves the caret of the focused text and opens no menu.
 runter() {
   C=$(lesen caret)
@@ -50,22 +44,8 @@ ersetzen() {
   fenster_weg "^Ersetzen\$"
 }
 
-starten
-xdotool windowactivate --sync "$WID"
-
 # --- correction window ---
-xdotool key ctrl+k
-aktiv "Bitte noch folgende Dateinamen öffnen" "keine Liste fehlender Dateien"
-xdotool key Escape
-dialog_weg "Bitte noch folgende Dateinamen öffnen"
-V=$(fenster_da "Vergleichen und auswerten")
-[ -n "$V" ] || fehler "kein Korrekturfenster"
-xdotool windowactivate --sync "$V"
-xdotool key ctrl+k
-aktiv "Korrektur-Datei öffnen" "kein Öffnen-Dialog"
-dateiname "Korrektur-Datei öffnen" "$KORREKTUR"
-KORREKTURTEXT="text|Korrektur - getippt.KOR"
-warte_fokus "$KORREKTURTEXT" "Korrekturtext geladen"
+korrektur_laden "$KORREKTUR"
 xdotool key ctrl+Home
 ersetzen
 warte_fokus "$KORREKTURTEXT" "Korrektur, nach dem Ersetzen"

@@ -34,20 +34,7 @@ xdotool windowactivate --sync "$WID"
 warte_fokus "$EDITOR" "nach dem Start"
 
 # --- without protection: set the password, then switch the protection on ---
-xdotool key alt+e
-warte_gewaehlt "$ERSTER" "Alt+E ohne Schutz"
-xdotool key w
-aktiv "Passwort ändern" "kein Dialog für das neue Passwort"
-xdotool type --delay 20 "geheim"
-xdotool key Tab
-xdotool type --delay 20 "geheim"
-xdotool key Return
-box "Das Passwort wurde geändert!"
-warte_fokus "$EDITOR" "nach dem Ändern des Passworts"
-xdotool key alt+e
-warte_gewaehlt "$ERSTER" "Alt+E ohne Schutz"
-xdotool key p
-box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
+schutz_einschalten geheim
 warte_fokus "$EDITOR" "nach dem Einschalten des Schutzes"
 echo "OK: Passwort gesetzt, Schutz ein, Fokus im Editor"
 

@@ -34,20 +34,7 @@ warte_gewaehlt "menu item|Passwort-Sicherung ein" "Down ohne Schutz"
 NACH_DOWN=$(lesen fokus)
 xdotool key Escape Escape
 warte_fokus "$EDITOR" "nach zweimal Escape ohne Schutz"
-xdotool key alt+e
-warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
-xdotool key w
-aktiv "Passwort ändern" "kein Dialog für das neue Passwort"
-xdotool type --delay 20 "geheim"
-xdotool key Tab
-xdotool type --delay 20 "geheim"
-xdotool key Return
-box "Das Passwort wurde geändert!"
-warte_fokus "$EDITOR" "nach dem Ändern des Passworts"
-xdotool key alt+e
-warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
-xdotool key p
-box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
+schutz_einschalten geheim
 warte_fokus "$EDITOR" "nach dem Einschalten des Schutzes"
 echo "OK: Alt+E ohne Schutz: Fenster aktiv, Menüleiste, Einstellungen, erster Eintrag"
 

@@ -34,34 +34,14 @@ finden() {
   # The dialog is kept for the next search: it is hidden, not destroyed.
   fenster_weg "^Suchen\$"
 }
-# The clipboard holds the text.
-in_ablage() {
-  GELESEN=$(xclip -o -selection clipboard 2>&1)
-  [ "$GELESEN" = "$1" ]
-}
-warte_ablage() { warten "Zwischenablage nicht \"$1\" ($2)" in_ablage "$1"; }
 # The corrected text is saved with the replacement.
 gespeichert() {
   GELESEN=$(od -c "$KORREKTUR")
   cmp -s "$KORREKTUR" "$ARBEIT/erwartet"
 }
 
-starten
-xdotool windowactivate --sync "$WID"
-
 # --- correction window ---
-xdotool key ctrl+k
-aktiv "Bitte noch folgende Dateinamen öffnen" "keine Liste fehlender Dateien"
-xdotool key Escape
-dialog_weg "Bitte noch folgende Dateinamen öffnen"
-V=$(fenster_da "Vergleichen und auswerten")
-[ -n "$V" ] || fehler "kein Korrekturfenster"
-xdotool windowactivate --sync "$V"
-xdotool key ctrl+k
-aktiv "Korrektur-Datei öffnen" "kein Öffnen-Dialog"
-dateiname "Korrektur-Datei öffnen" "$KORREKTUR"
-KORREKTURTEXT="text|Korrektur - getippt.KOR"
-warte_fokus "$KORREKTURTEXT" "Korrekturtext geladen"
+korrektur_laden "$KORREKTUR"
 klicken text "Korrektur - getippt.KOR"
 xdotool key ctrl+Home
 
