@@ -23,11 +23,18 @@ public:
                      const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, maler, widget);
-        // The style highlights only enabled items: a disabled one the keys stopped on gets a
-        // frame in the highlight colour, or a sighted user cannot see where the keyboard is.
         const auto* eintrag = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (!eintrag || (element != CE_MenuItem && element != CE_MenuBarItem) || !(option->state & State_Selected)
-            || (option->state & State_Enabled) || eintrag->menuItemType == QStyleOptionMenuItem::Separator)
+            || eintrag->menuItemType == QStyleOptionMenuItem::Separator)
+            return;
+        // The style highlights only an enabled item, and a menu title only while its menu is
+        // down: a disabled item the keys stopped on, and the title the bar holds the keyboard
+        // on after Alt alone or after Escape closed its menu, get a frame in the highlight
+        // colour, or a sighted user cannot see where the keys go.
+        const bool gesperrt = !(option->state & State_Enabled);
+        const bool leisteOhneMenue =
+            element == CE_MenuBarItem && !(option->state & State_Sunken) && widget && widget->hasFocus();
+        if (!gesperrt && !leisteOhneMenue)
             return;
         maler->save();
         maler->setRenderHint(QPainter::Antialiasing, false);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,16 @@ struct TMenue {
         QVERIFY(QTest::qWaitForWindowExposed(&Menue));
     }
 };
+
+// The image holds a pixel of the colour.
+bool HatFarbe(const QImage& bild, QRgb farbe)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == farbe)
+                return true;
+    return false;
+}
 
 QAccessible::State Zustand(QMenu* menue, QAction* eintrag)
 {
@@ -107,17 +118,43 @@ private slots:
         QCOMPARE(m.Menue.activeAction(), m.Eins);
         const QImage gewaehlt = m.Menue.grab(eins).toImage();
         const QRgb markierung = m.Menue.palette().color(QPalette::Active, QPalette::Highlight).rgb();
-        auto markiert = [&](const QImage& bild) {
-            for (int y = 0; y < bild.height(); ++y)
-                for (int x = 0; x < bild.width(); ++x)
-                    if (bild.pixel(x, y) == markierung)
-                        return true;
-            return false;
-        };
+        const auto markiert = [&](const QImage& bild) { return HatFarbe(bild, markierung); };
         QVERIFY(!markiert(vorher));
         QVERIFY(markiert(gewaehlt));
         QTest::keyClick(&m.Menue, Qt::Key_Down);
         QCOMPARE(m.Menue.grab(eins).toImage(), vorher);
+    }
+
+    // The title the bar holds the keyboard on, its menu closed with Escape, is framed in the
+    // highlight colour; with the menu down and once the bar lets go it is drawn as the style
+    // draws it.
+    void leisteMitTastaturSichtbar()
+    {
+        QMainWindow fenster;
+        QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
+        datei->addAction(QStringLiteral("Speichern"));
+        auto* editor = new QLineEdit(&fenster);
+        fenster.setCentralWidget(editor);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        editor->setFocus();
+        QMenuBar* leiste = fenster.menuBar();
+        const QRect titel = leiste->actionGeometry(datei->menuAction());
+        const QRgb markierung = leiste->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        QVERIFY(!HatFarbe(leiste->grab(titel).toImage(), markierung));
+
+        QTest::keyClick(&fenster, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), datei);
+        QTest::keyClick(datei, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(leiste->hasFocus());
+        QCOMPARE(leiste->activeAction(), datei->menuAction());
+        QVERIFY(HatFarbe(leiste->grab(titel).toImage(), markierung));
+
+        QTest::keyClick(leiste, Qt::Key_Escape);
+        QTRY_VERIFY(!leiste->hasFocus());
+        QVERIFY(!HatFarbe(leiste->grab(titel).toImage(), markierung));
     }
 
     // Return, Enter, Space and a click on a disabled item leave the menu open and trigger
