@@ -1,0 +1,129 @@
+#include "Notkopien.h"
+
+#include "shared/DateiFehlerGrund.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Notkopien {
+
+namespace {
+// Writes all bytes to the descriptor; false on any error (errno says why).
+bool AllesSchreiben(int fd, QByteArrayView inhalt)
+{
+    const char* p = inhalt.data();
+    qsizetype rest = inhalt.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(rest, qsizetype(1) << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
+
+// The folder's entry must reach the disk too, or a crash could keep the data without a name.
+void OrdnerSyncen(const QString& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString Name(const QString& basis, const QString& endung, int zaehler)
+{
+    QString name = basis;
+    if (zaehler > 1)
+        name += QStringLiteral(" (%1)").arg(zaehler);
+    return endung.isEmpty() ? name : name + QLatin1Char('.') + endung;
+}
+} // namespace
+
+QString Ordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Brevantolin/Notkopien");
+}
+
+QString Anlegen(const QString& vorschlag, QByteArrayView inhalt, QString* fehler)
+{
+    const QString ordner = Ordner();
+    const auto gescheitert = [&](const QString& datei, int nummer) {
+        if (fehler)
+            *fehler = DateiFehlerGrund(datei, nummer);
+        return QString();
+    };
+    // The copies hold exam texts: the folder is the user's alone (an existing one keeps the
+    // rights its owner gave it).
+    if (!QDir().mkpath(ordner))
+        return gescheitert(ordner, errno);
+    (void)::chmod(QFile::encodeName(ordner).constData(), S_IRWXU);
+
+    const QFileInfo info(vorschlag);
+    QString basis = info.completeBaseName();
+    if (basis.isEmpty() || basis.startsWith(QLatin1Char('.')))
+        basis = QStringLiteral("Text") + basis;
+    basis += QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const QString endung = info.suffix();
+    for (int zaehler = 1; zaehler < 10000; ++zaehler) {
+        const QString pfad = ordner + QLatin1Char('/') + Name(basis, endung, zaehler);
+        const QByteArray name = QFile::encodeName(pfad);
+        // O_EXCL: a name that is taken, by a copy or anything else, is never written over.
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return gescheitert(pfad, errno);
+        }
+        if (!AllesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
+            const int nummer = errno;
+            ::close(fd);
+            ::unlink(name.constData());
+            return gescheitert(pfad, nummer);
+        }
+        if (::close(fd) != 0) {
+            const int nummer = errno;
+            ::unlink(name.constData());
+            return gescheitert(pfad, nummer);
+        }
+        OrdnerSyncen(ordner);
+        return pfad;
+    }
+    return gescheitert(ordner, EEXIST);
+}
+
+void Entfernen(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return;
+    const QFileInfo info(pfad);
+    if (info.absolutePath() != QFileInfo(Ordner()).absoluteFilePath())
+        return;
+    QFile::remove(pfad);
+}
+
+QStringList Vorhandene()
+{
+    const QDir ordner(Ordner());
+    QStringList pfade;
+    for (const QString& name : ordner.entryList(QDir::Files | QDir::System, QDir::Name))
+        pfade << ordner.filePath(name);
+    return pfade;
+}
+
+} // namespace Notkopien
