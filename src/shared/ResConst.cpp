@@ -84,6 +84,16 @@ QString EinstellungenFehlerText(EinstellungenFehler fehler)
     return QString();
 }
 
+QString AlterInhaltText(AlterInhalt fall)
+{
+    switch (fall) {
+    case AlterInhalt::NichtGesichert:
+        return QStringLiteral("Ihr bisheriger Inhalt lässt sich nicht in \"%s\" sichern; sie bleibt unverändert.");
+    case AlterInhalt::Gesichert: return QStringLiteral("Ihr bisheriger Inhalt ist in \"%s\" gesichert.");
+    }
+    return QString();
+}
+
 QString VergleichEditorName(bool korrektur)
 {
     return korrektur ? QStringLiteral("Korrektur") : QStringLiteral("Vorlage");

@@ -55,6 +55,12 @@ QString DateiGrundText(DateiGrund grund);
 enum class EinstellungenFehler { Unlesbar, KopieNichtGesichert, PasswortNichtGespeichert, SicherungNichtGespeichert };
 QString EinstellungenFehlerText(EinstellungenFehler fehler);
 
+// What a save that overwrites a file in place adds to its error about the file's old content:
+// it could not be kept in the folder named, so nothing was overwritten; or it is kept in the
+// copy named, as the file itself may be cut.
+enum class AlterInhalt { NichtGesichert, Gesichert };
+QString AlterInhaltText(AlterInhalt fall);
+
 // What the correction window calls its two editors when they take the focus, and the first
 // part of the name a screen reader reads for them: the corrected text (true) or the template.
 QString VergleichEditorName(bool korrektur);

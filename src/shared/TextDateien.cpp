@@ -5,6 +5,7 @@
 #include "platform/rtf/Windows1252.h"
 #include "shared/DateiFehlerGrund.h"
 #include "shared/Formatieren.h"
+#include "shared/Notkopien.h"
 #include "shared/ResConst.h"
 #include "shared/Suchen.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -223,34 +225,110 @@ bool AllesSchreiben(QFileDevice& f, QByteArrayView daten)
     return f.flush() && f.error() == QFileDevice::NoError;
 }
 
-// Overwrites the file itself. Truncating first would leave it cut at the first block that no
-// longer fits, so the space beyond the old size is reserved before a byte is overwritten;
-// when that fails, the file gets its old size back and nothing else has changed. Only the
-// growth is reserved: the old blocks are there already, and glibc's stand-in for file systems
-// without the call must read what it reserves, which a file opened write-only cannot.
+// Writes the bytes at the start of the file; *geschrieben counts how far it got, also on an
+// error (a failed write leaves nothing of its own in a regular file). False on an error, errno
+// then says why.
+bool VonVornSchreiben(int fd, QByteArrayView daten, qsizetype* geschrieben)
+{
+    constexpr qsizetype Stueck = qsizetype(1) << 20;
+    for (*geschrieben = 0; *geschrieben < daten.size();) {
+        const ssize_t n = ::pwrite(fd, daten.data() + *geschrieben,
+                                   size_t(std::min(Stueck, daten.size() - *geschrieben)), off_t(*geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        *geschrieben += n;
+    }
+    return true;
+}
+
+// The whole content of the open file, read through the same descriptor that will overwrite
+// it, so that what is kept is exactly what gets overwritten.
+std::optional<QByteArray> InhaltLesen(int fd)
+{
+    QByteArray inhalt;
+    if (struct stat st{}; ::fstat(fd, &st) == 0)
+        inhalt.reserve(qsizetype(st.st_size) + 1);
+    for (;;) {
+        const qsizetype alt = inhalt.size();
+        inhalt.resize(alt + (qsizetype(1) << 20));
+        const ssize_t n = ::pread(fd, inhalt.data() + alt, size_t(inhalt.size() - alt), off_t(alt));
+        if (n < 0 && errno == EINTR) {
+            inhalt.resize(alt);
+            continue;
+        }
+        if (n < 0)
+            return std::nullopt;
+        inhalt.resize(alt + n);
+        if (n == 0)
+            return inhalt;
+    }
+}
+
+// Overwrites the file itself. Its old content goes into an emergency copy first, synced, and
+// stays there until the new content is complete and synced: a kill half-way leaves a cut file,
+// but the whole old text beside it, named at the next start. Where the copy cannot be made, the
+// file is not touched. Truncating first would leave the file cut at the first block that no
+// longer fits, so the space beyond the old size is reserved before a byte is overwritten; when
+// that fails, the file gets its old size back and nothing else has changed. Only the growth is
+// reserved: the old blocks are there already. An error later on (a hole of a sparse file on a
+// full disk, a failing disk) puts the overwritten bytes back; only where that fails too does
+// the copy stay, and the error names it.
 void AnOrtUndStelleSchreiben(const QString& fileName, QByteArrayView daten)
 {
-    const auto fehler = [&](int nummer) { Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, nummer)); };
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const auto fehler = [&](int nummer, const QString& dazu = QString()) {
+        QString grund = DateiFehlerGrund(fileName, nummer);
+        if (!dazu.isEmpty())
+            grund += (grund.isEmpty() ? QString() : QStringLiteral("\n")) + dazu;
+        Fehler(SpeicherMuster, fileName, grund);
+    };
+    // Read and write: the old content is read through the same descriptor. A file the user may
+    // write but not read cannot be kept, and is therefore not overwritten.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         fehler(errno);
-    QFile f;
-    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const int nummer = errno;
-        ::close(fd);
-        fehler(nummer);
-    }
-    struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    const auto schliessen = qScopeGuard([fd] { ::close(fd); });
+    const std::optional<QByteArray> alt = InhaltLesen(fd);
+    if (!alt)
         fehler(errno);
-    if (daten.size() > st.st_size) {
-        if (const int nummer = ::posix_fallocate(fd, st.st_size, daten.size() - st.st_size); nummer != 0) {
-            [[maybe_unused]] const int zurueck = ::ftruncate(fd, st.st_size);
+    QString kopieFehler;
+    const QString kopie = Notkopien::Anlegen(fileName, *alt, &kopieFehler);
+    if (kopie.isEmpty()) {
+        QString grund = Formatieren::Format(ResConst::AlterInhaltText(ResConst::AlterInhalt::NichtGesichert),
+                                            {QDir::toNativeSeparators(Notkopien::Ordner())});
+        if (!kopieFehler.isEmpty())
+            grund += QLatin1Char('\n') + kopieFehler;
+        Fehler(SpeicherMuster, fileName, grund);
+    }
+    if (daten.size() > alt->size()) {
+        if (const int nummer = ::posix_fallocate(fd, alt->size(), daten.size() - alt->size()); nummer != 0) {
+            [[maybe_unused]] const int zurueck = ::ftruncate(fd, alt->size());
+            Notkopien::Entfernen(kopie);
             fehler(nummer);
         }
     }
-    if (!AllesSchreiben(f, daten) || !f.resize(daten.size()) || ::fsync(fd) != 0)
-        fehler(errno);
+    qsizetype geschrieben = 0;
+    bool ok = VonVornSchreiben(fd, daten, &geschrieben);
+    const bool gekuerzt = ok && daten.size() < alt->size();
+    if (gekuerzt)
+        ok = ::ftruncate(fd, daten.size()) == 0;
+    if (ok && ::fsync(fd) == 0) {
+        Notkopien::Entfernen(kopie);
+        return;
+    }
+    const int nummer = errno;
+    // What was overwritten (all of it once the file was cut shorter) goes back from the copy
+    // in memory, and the file gets its old size again.
+    const qsizetype zurueck = gekuerzt ? alt->size() : std::min(geschrieben, alt->size());
+    qsizetype zurueckGeschrieben = 0;
+    if (VonVornSchreiben(fd, QByteArrayView(*alt).first(zurueck), &zurueckGeschrieben)
+        && ::ftruncate(fd, alt->size()) == 0 && ::fsync(fd) == 0) {
+        Notkopien::Entfernen(kopie);
+        fehler(nummer);
+    }
+    fehler(nummer, Formatieren::Format(ResConst::AlterInhaltText(ResConst::AlterInhalt::Gesichert),
+                                       {QDir::toNativeSeparators(kopie)}));
 }
 } // namespace
 

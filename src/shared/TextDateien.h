@@ -41,10 +41,14 @@ void LoadTextFile(const QString& fileName, QString& text);
 // program goes through here.
 // A symbolic link is followed and its target written. A file the user made read-only (no
 // write permission at all, for the superuser too) is not replaced: the save fails. Where the
-// folder cannot take the temporary file, the file is overwritten in place: the space for the
-// new size is reserved before the first byte is overwritten, so a full disk or the file-size
-// limit leaves the old file whole; a later error (every write and the flush still checked)
-// may leave it cut. nurFuerBesitzer: the saved file is readable and writable by its owner only.
+// folder cannot take the temporary file, the file is overwritten in place: its old content
+// (read from the open file, so it must be readable too) is first kept as an emergency copy
+// (Notkopien) until the new content is complete and synced, so that a kill half-way leaves the
+// whole old text beside the cut file; where no copy can be made, the save fails and the file
+// is not touched. The space for the new size is reserved before the first byte is
+// overwritten, so a full disk or the file-size limit leaves the old file whole; a later error
+// puts the old bytes back, and only where that fails too is the copy kept and named in the
+// error. nurFuerBesitzer: the saved file is readable and writable by its owner only.
 // Calls DateiGroessenGrenzeAlsFehler first.
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer = false);
 

@@ -7,6 +7,8 @@
 #include "KleinesDateisystem.h"
 #include "Testdateien.h"
 #include "platform/DateiFehler.h"
+#include "shared/Formatieren.h"
+#include "shared/Notkopien.h"
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
@@ -583,7 +585,8 @@ private slots:
         const QString gespeichert = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.");
         QTest::newRow("voll, neuer Text laenger")
             << 20000 << 4096 << 0 << gespeichert + Grund(ResConst::DateiGrund::DatentraegerVoll);
-        QTest::newRow("Groessengrenze, neuer Text laenger") << 20000 << -1 << 8192 << gespeichert + Grund(ResConst::DateiGrund::GroessenGrenze);
+        QTest::newRow("Groessengrenze, neuer Text laenger")
+            << 20000 << -1 << 8192 << gespeichert + Grund(ResConst::DateiGrund::GroessenGrenze);
         QTest::newRow("voll, neuer Text kuerzer") << 1000 << 0 << 0 << QString();
         QTest::newRow("der Rest reicht") << 12000 << 8192 << 0 << QString();
     }
@@ -619,6 +622,86 @@ private slots:
         if (frei >= 0)
             erwartet.prepend(QStringLiteral(".fuellung"));
         QCOMPARE(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+    }
+
+    void anOrtUndStelleFehlerMittendrin()
+    {
+        // A sparse file on a full disk: its holes take space only when written, so the write
+        // fails after the first bytes were overwritten. They are put back, and no copy stays.
+        KleinesDateisystem platte;
+        if (!platte.Gesetzt())
+            QSKIP("no small file system can be mounted here");
+        const QString pfad = platte.Pfad(QStringLiteral("text.txt"));
+        QByteArray alt(5 * 4096, '\0');
+        alt.replace(0, 4096, QByteArray(4096, 'a'));
+        alt.replace(4 * 4096, 4096, QByteArray(4096, 'z'));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(alt.first(4096)) == 4096 && f.seek(4 * 4096) && f.write(alt.last(4096)) == 4096);
+        }
+        QVERIFY(::chown(QFile::encodeName(pfad).constData(), AndererNutzerId, AndererNutzerId) == 0);
+        QVERIFY(platte.Fuellen(0));
+        const std::optional<QStringList> gemeldet = AlsAndererNutzerTexte([&] {
+            const QString meldung = Meldung([&] { DateiSicherSchreiben(pfad, QByteArray(3 * 4096, 'n')); });
+            return QStringList{meldung, Notkopien::Vorhandene().join(QLatin1Char(','))};
+        });
+        if (!gemeldet)
+            QSKIP("no other user can be taken here");
+        QCOMPARE(*gemeldet, (QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(pfad)
+                                             + Grund(ResConst::DateiGrund::DatentraegerVoll),
+                                         QString()}));
+        QCOMPARE(Lesen(pfad), alt);
+    }
+
+    void anOrtUndStelleNurMitKopie_data()
+    {
+        QTest::addColumn<bool>("datenordnerGesperrt");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("gespeichert") << false << 0644 << true;
+        QTest::newRow("Datenordner gesperrt") << true << 0644 << false;
+        QTest::newRow("Datei nicht lesbar") << false << 0200 << false;
+    }
+    void anOrtUndStelleNurMitKopie()
+    {
+        // Before the file is overwritten in place its old content is kept in the folder for
+        // emergency copies, read through the file itself; where that cannot be done the file
+        // stays as it is. A save that went through leaves no copy behind.
+        QFETCH(bool, datenordnerGesperrt);
+        QFETCH(int, modus);
+        QFETCH(bool, gespeichert);
+        if (::geteuid() != 0)
+            QSKIP("no other user can be taken here");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QByteArray alt("alter Text\r\n");
+        const QString pfad = DateiSchreiben(dir.filePath(QStringLiteral("text.txt")), alt);
+        QVERIFY(::chown(QFile::encodeName(pfad).constData(), AndererNutzerId, AndererNutzerId) == 0);
+        QVERIFY(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)) == 0);
+        const std::optional<QStringList> ergebnis = AlsAndererNutzerTexte([&] {
+            if (datenordnerGesperrt)
+                (void)::chmod(qgetenv("XDG_DATA_HOME").constData(), 0500);
+            const QString meldung = Meldung([&] { DateiSicherSchreiben(pfad, "neu"); });
+            return QStringList{meldung, Notkopien::Ordner(), Notkopien::Vorhandene().join(QLatin1Char(','))};
+        });
+        if (!ergebnis)
+            QSKIP("no other user can be taken here");
+        const QStringList& teile = *ergebnis;
+        QCOMPARE(teile.size(), 3);
+        QCOMPARE(teile[2], QString());
+        const QString gespeichertMuster = QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(pfad);
+        const QString erwartet =
+            gespeichert ? QString()
+            : datenordnerGesperrt
+                ? gespeichertMuster + QLatin1Char('\n')
+                      + Formatieren::Format(ResConst::AlterInhaltText(ResConst::AlterInhalt::NichtGesichert),
+                                            {teile[1]})
+                      + Grund(ResConst::DateiGrund::KeinZugriff)
+                : gespeichertMuster + Grund(ResConst::DateiGrund::KeinZugriff);
+        QCOMPARE(teile[0], erwartet);
+        QCOMPARE(Lesen(pfad), gespeichert ? QByteArray("neu") : alt);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("text.txt")});
     }
 
     void speichernInFehlendenOrdner()

@@ -2,8 +2,14 @@
 // Runs a piece of a test as another user than root (uid and gid 65534, "nobody"), so that
 // permissions count although the tests run as root: the piece runs in a forked child that
 // has given up its rights, and its result comes back through a pipe. Where no other user can
-// be taken (the tests do not run as root) the result is nullopt and the test skipped.
+// be taken (the tests do not run as root) the result is nullopt and the test skipped. Like a
+// real user, the other one has a data folder of his own (XDG_DATA_HOME, with the program's
+// emergency copies), which goes when the piece has ended.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -19,6 +25,9 @@ inline std::optional<QByteArray> AlsAndererNutzerText(const std::function<QByteA
 {
     if (::geteuid() != 0)
         return std::nullopt;
+    const QTemporaryDir daten(QDir::tempPath() + QStringLiteral("/anderer-nutzer-XXXXXX"));
+    if (!daten.isValid() || ::chown(QFile::encodeName(daten.path()).constData(), AndererNutzerId, AndererNutzerId) != 0)
+        return std::nullopt;
     int rohr[2];
     if (::pipe(rohr) != 0)
         return std::nullopt;
@@ -33,6 +42,7 @@ inline std::optional<QByteArray> AlsAndererNutzerText(const std::function<QByteA
         ::close(rohr[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(AndererNutzerId) != 0 || ::setuid(AndererNutzerId) != 0)
             ::_exit(3);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
         QByteArray text;
         try {
             text = aktion();
@@ -64,4 +74,13 @@ inline std::optional<bool> AlsAndererNutzer(const std::function<bool()>& aktion)
     if (!text)
         return std::nullopt;
     return *text == "1";
+}
+
+// The texts the piece returns, run as the other user (none of them may hold a null character).
+inline std::optional<QStringList> AlsAndererNutzerTexte(const std::function<QStringList()>& aktion)
+{
+    const std::optional<QByteArray> text = AlsAndererNutzerText([&] { return aktion().join(QChar(0)).toUtf8(); });
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(*text).split(QChar(0));
 }
