@@ -8,11 +8,16 @@
 # Usage: abbruch_spurlos.sh <brevantolin>
 set -eu
 HIER=$(cd "$(dirname "$0")" && pwd)
-ARBEIT=$(mktemp -d)
+PROGRAMM=$(realpath "$1")
+# The test runs in the temporary folder this script was given, not one level further down in
+# that of e2e_hilfen.sh: the session bus's socket path has a limit.
+TEMP=${TMPDIR:-/tmp}
+. "$HIER/../e2e/e2e_hilfen.sh"
 OPFER=
 MARKE=
 fehler() {
   echo "FEHLER: $*"
+  [ -z "$MARKE" ] || bleibt
   echo "Ausgabe des abgebrochenen Tests:"
   cat "$ARBEIT/ausgabe"
   exit 1
@@ -35,6 +40,24 @@ laeuft() {
 anderer_server() {
   LOCK=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$NUMMER-lock") && [ -n "$LOCK" ] && [ "$LOCK" != "$XPID" ]
 }
+# Gone: every process the test had, everything with its marker, its folder; the X server's
+# socket and lock, unless another server has taken the number since.
+spurlos() {
+  while read -r p n; do
+    ! laeuft "$p" || return 1
+  done <"$ARBEIT/prozesse"
+  # Read only once the ones above have gone: it reads every process's environment.
+  [ -z "$(markiert)" ] && [ ! -e "$WURZEL" ] || return 1
+  anderer_server || { [ ! -e "/tmp/.X$NUMMER-lock" ] && [ ! -e "/tmp/.X11-unix/X$NUMMER" ]; }
+}
+bleibt() {
+  echo "läuft noch:"
+  while read -r p n; do ! laeuft "$p" || echo "  $p $n"; done <"$ARBEIT/prozesse"
+  echo "mit der Marke des Tests:"
+  markiert | sed 's/^/  /'
+  [ ! -e "$WURZEL" ] || { echo "Ordner bleibt:"; ls -AR "$WURZEL" | head -20; }
+  ls -l "/tmp/.X$NUMMER-lock" "/tmp/.X11-unix/X$NUMMER" 2>/dev/null || true
+}
 # Kills the process and all its descendants as ctest kills a test at its time-out: each one
 # stopped, so that it starts no more, its children killed before it, all with SIGKILL.
 toeten() {
@@ -44,7 +67,7 @@ toeten() {
 }
 # What a failure leaves running goes with this test all the same: TERM, so that an X server
 # takes its socket and lock with it.
-aufraeumen() {
+opfer_aufraeumen() {
   if [ -n "$OPFER" ]; then
     toeten "$OPFER"
     wait "$OPFER" 2>/dev/null || true
@@ -62,25 +85,15 @@ aufraeumen() {
   if [ -n "${XPID:-}" ] && ! laeuft "$XPID" && ! anderer_server; then
     rm -f "/tmp/.X$NUMMER-lock" "/tmp/.X11-unix/X$NUMMER"
   fi
-  rm -rf "$ARBEIT" "${WURZEL:-}"
+  rm -rf "${WURZEL:-}"
+  aufraeumen
 }
-trap aufraeumen EXIT
+trap opfer_aufraeumen EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-warten() {
-  meldung=$1
-  shift
-  i=0
-  until "$@"; do
-    i=$((i + 1))
-    [ $i -lt 600 ] || fehler "$meldung"
-    sleep 0.1
-  done
-}
 
-PROGRAMM=$(realpath "$1")
-sh "$HIER/../support/eigene_ordner.sh" "$HIER/../e2e/xvfb.sh" "$HIER/abbruch_opfer.sh" "$PROGRAMM" "$ARBEIT/umgebung" \
-  >"$ARBEIT/ausgabe" 2>&1 &
+TMPDIR=$TEMP sh "$HIER/../support/eigene_ordner.sh" "$HIER/../e2e/xvfb.sh" "$HIER/abbruch_opfer.sh" "$PROGRAMM" \
+  "$ARBEIT/umgebung" >"$ARBEIT/ausgabe" 2>&1 &
 OPFER=$!
 bereit() {
   kill -0 "$OPFER" 2>/dev/null || fehler "der Test endete von selbst"
@@ -99,27 +112,5 @@ toeten "$OPFER"
 wait "$OPFER" 2>/dev/null || true
 OPFER=
 
-# Gone: every process the test had, everything with its marker, its folder; the X server's
-# socket and lock, unless another server has taken the number since.
-spurlos() {
-  while read -r p n; do
-    ! laeuft "$p" || return 1
-  done <"$ARBEIT/prozesse"
-  # Read only once the ones above have gone: it reads every process's environment.
-  [ -z "$(markiert)" ] && [ ! -e "$WURZEL" ] || return 1
-  anderer_server || { [ ! -e "/tmp/.X$NUMMER-lock" ] && [ ! -e "/tmp/.X11-unix/X$NUMMER" ]; }
-}
-bleibt() {
-  echo "läuft noch:"
-  while read -r p n; do ! laeuft "$p" || echo "  $p $n"; done <"$ARBEIT/prozesse"
-  markiert | sed 's/^/  /'
-  [ ! -e "$WURZEL" ] || { echo "Ordner bleibt:"; ls -AR "$WURZEL" | head -20; }
-  ls -l "/tmp/.X$NUMMER-lock" "/tmp/.X11-unix/X$NUMMER" 2>/dev/null || true
-}
-i=0
-until spurlos; do
-  i=$((i + 1))
-  [ $i -lt 600 ] || { bleibt; fehler "der abgebrochene Test ließ etwas zurück"; }
-  sleep 0.1
-done
+warten "der abgebrochene Test ließ etwas zurück" spurlos
 echo "OK: nach dem Abbruch läuft nichts mehr, Ordner und X-Socket sind weg"
