@@ -34,7 +34,7 @@ aufraeumen() {
 trap aufraeumen EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-exec 9>"$ORDNER/waechter"
+exec 9<"$ORDNER"
 flock 9
 (sh "$(dirname "$0")/../support/waechter.sh" "$ORDNER" BREVANTOLIN_XVFB 9>&- </dev/null >/dev/null 2>&1 &)
 export BREVANTOLIN_XVFB="$ORDNER"

@@ -3,11 +3,11 @@
 # time by killing its whole process tree with SIGKILL, children first: no trap of the test runs,
 # its folders stay, an X server killed so leaves its socket, and what has left the tree (a
 # session bus that forked, the accessibility bus it started) runs on for good. The guard is
-# started outside that tree by the script that owns the folder. That script holds a lock on
-# <folder>/waechter, which goes with the script however it ends; then, if the folder is still
-# there (the script did not clean up), the guard ends every process that has <variable>=<folder>
-# in its environment, as everything started under the script has, waits until they have gone
-# and removes the folder.
+# started outside that tree by the script that owns the folder. That script holds a lock on the
+# folder, which goes with the script however it ends; then, if the folder is still there (the
+# script did not clean up), the guard ends every process that has <variable>=<folder> in its
+# environment, as everything started under the script has, waits until they have gone and
+# removes the folder.
 # Usage: waechter.sh <folder> <variable> (started in the background of a subshell that ends at
 # once, so that it is nobody's child)
 set -u
@@ -17,7 +17,10 @@ MARKE="$2=$1"
 # them: it finishes its work first.
 trap '' TERM INT HUP
 cd /
-flock "$ORDNER/waechter" true 2>/dev/null
+# Opened, never created: a folder removed in the meantime is not made again as a file.
+exec 3<"$ORDNER" || exit 0
+flock 3
+exec 3<&-
 [ -d "$ORDNER" ] || exit 0
 
 # The processes still running with the marker (one that has ended and was not reaped yet has no
