@@ -4,6 +4,7 @@
 // 100,000 at most 12 times): no step may grow faster than n log n.
 #include "Bestzeit.h"
 #include "BenchLog.h"
+#include "Kurz.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollAnsichten.h"
 #include "protocol/ProtokollDatei.h"
@@ -37,15 +38,15 @@ Zeiten Messen(int zeilen, const QCollator& collator)
     // The protocol text as a saved protocol file holds it.
     const QString text = ProtokollTextBilden(QStringLiteral("Titel"), QStringLiteral("Datum: heute"), vorlage.Tasten);
     Zeiten z;
-    z.Zerlegen = Bestzeit(3, true, [&] { Verbrauch += ProtokollZerlegen(text).Tasten.size(); });
+    z.Zerlegen = Bestzeit(Runden(3), true, [&] { Verbrauch += ProtokollZerlegen(text).Tasten.size(); });
     ProtokollListen listen;
-    z.Analyse = Bestzeit(3, true, [&] {
+    z.Analyse = Bestzeit(Runden(3), true, [&] {
         listen = ProtokollListen();
         listen.Tasten = log;
         SteuerzeichenInTextUmwandeln(listen, true, 10);
         Verbrauch += DurchschnittZeilen(listen, 10).size();
     });
-    z.Ansichten = Bestzeit(3, true, [&] {
+    z.Ansichten = Bestzeit(Runden(3), true, [&] {
         for (int s = 0; s < SortierenAnzahl; ++s)
             Verbrauch += AnsichtBilden(listen, TSortieren(s), collator).size();
     });
@@ -67,12 +68,15 @@ int main()
 {
     ResConst::TexteFuellen();
     const QCollator collator = ProtokollCollator();
-    const Zeiten z10k = Messen(10000, collator);
-    std::printf("%9d Zeilen: Zerlegen %8.1f ms, Analyse %8.1f ms, Ansichten %8.1f ms, zusammen %8.1f ms\n", 10000,
-                z10k.Zerlegen, z10k.Analyse, z10k.Ansichten, z10k.Summe());
-    const Zeiten z100k = Messen(100000, collator);
-    const bool gut1 = Vergleichen(10000, z10k, 100000, z100k, 13.0);
-    const Zeiten z1m = Messen(1000000, collator);
-    const bool gut2 = Vergleichen(100000, z100k, 1000000, z1m, 12.0);
-    return gut1 && gut2 && Verbrauch > 0 ? 0 : 1;
+    const int n1 = Menge(10000);
+    const int n2 = Menge(100000);
+    const int n3 = Menge(1000000);
+    const Zeiten z1 = Messen(n1, collator);
+    std::printf("%9d Zeilen: Zerlegen %8.1f ms, Analyse %8.1f ms, Ansichten %8.1f ms, zusammen %8.1f ms\n", n1,
+                z1.Zerlegen, z1.Analyse, z1.Ansichten, z1.Summe());
+    const Zeiten z2 = Messen(n2, collator);
+    const bool gut1 = Vergleichen(n1, z1, n2, z2, 13.0);
+    const Zeiten z3 = Messen(n3, collator);
+    const bool gut2 = Vergleichen(n2, z2, n3, z3, 12.0);
+    return Verbrauch > 0 ? Ergebnis(gut1 && gut2) : 1;
 }

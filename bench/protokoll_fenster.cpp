@@ -3,6 +3,7 @@
 // and going to the end of the list, once the list has filled.
 #include "BenchLog.h"
 #include "Fakes.h"
+#include "Kurz.h"
 #include "platform/ZeilenListe.h"
 #include "protocol/Protokoll.h"
 #include "protocol/ProtokollDatei.h"
@@ -62,14 +63,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ResConst::TexteFuellen();
-    const int klein = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int klein = argc > 1 ? std::atoi(argv[1]) : Menge(100000);
     QTemporaryDir ordner;
     const QString kleineDatei = ProtokollDatei(ordner, klein);
     const QString grosseDatei = ProtokollDatei(ordner, klein * 10);
     // The two sizes take turns, so a busy machine slows both alike; the best pass counts.
     qint64 k = -1;
     qint64 g = -1;
-    for (int runde = 0; runde < 5; ++runde) {
+    for (int runde = 0; runde < Runden(5); ++runde) {
         const qint64 kr = Oeffnen(kleineDatei);
         const qint64 gr = Oeffnen(grosseDatei);
         k = k < 0 ? kr : std::min(k, kr);
@@ -78,5 +79,5 @@ int main(int argc, char** argv)
     const double verhaeltnis = double(g) / double(k);
     std::printf("%d Zeilen: %.1f ms, %d Zeilen: %.1f ms, Verhältnis %.2f (höchstens 12)\n", klein, k / 1e6, klein * 10,
                 g / 1e6, verhaeltnis);
-    return verhaeltnis <= 12.0 ? 0 : 1;
+    return Ergebnis(verhaeltnis <= 12.0);
 }

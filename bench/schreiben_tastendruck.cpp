@@ -10,6 +10,7 @@
 //    20,000 characters and the growth from 0 to 20,000. An argument 1 to 4 runs only that case
 //    (for a profiler).
 #include "Bestzeit.h"
+#include "Kurz.h"
 #include "SchrittUhr.h"
 #include "platform/Uhr.h"
 #include "shared/ResConst.h"
@@ -75,7 +76,7 @@ public:
     // does not disturb it.
     double Messen(int proRunde)
     {
-        return Bestzeit(5, true, [&] { Tippen(proRunde); }) * 1000.0 / proRunde;
+        return Bestzeit(Runden(5), true, [&] { Tippen(proRunde); }) * 1000.0 / proRunde;
     }
 
 private:
@@ -88,13 +89,13 @@ private:
 // 1. Steady cost: the handler's cost does not grow with the text.
 bool GleichbleibendeKosten()
 {
-    constexpr int Gesamt = 50000;
-    constexpr int ProRunde = 400;
+    const int gesamt = Menge(50000);
+    const int proRunde = Menge(400);
     Tipper tipper(Fall{"", false, false});
-    tipper.Tippen(500); // warm-up
-    const double anfang = tipper.Messen(ProRunde);
-    tipper.TippenBis(Gesamt - 5 * ProRunde);
-    const double ende = tipper.Messen(ProRunde);
+    tipper.Tippen(Menge(500)); // warm-up
+    const double anfang = tipper.Messen(proRunde);
+    tipper.TippenBis(gesamt - Runden(5) * proRunde);
+    const double ende = tipper.Messen(proRunde);
     const double verhaeltnis = ende / anfang;
     std::printf("Zeichen im Text: %d, Zeilen im Protokoll: %lld\n", tipper.Getippt(),
                 static_cast<long long>(tipper.Fenster().TastenListe().size()));
@@ -110,16 +111,20 @@ void Tabelle(int nur)
                            {"Zeilen, Ereignisschleife", false, true},
                            {"ein Absatz, direkt", true, false},
                            {"ein Absatz, Ereignisschleife", true, true}};
-    std::printf("%-30s %12s %12s %12s %10s\n", "Fall (us pro Taste)", "bei 0", "bei 5.000", "bei 20.000", "Wachstum");
+    const int stellen[] = {0, Menge(5000), Menge(20000)};
+    char bei[2][16];
+    std::snprintf(bei[0], sizeof bei[0], "bei %d", stellen[1]);
+    std::snprintf(bei[1], sizeof bei[1], "bei %d", stellen[2]);
+    std::printf("%-30s %12s %12s %12s %10s\n", "Fall (us pro Taste)", "bei 0", bei[0], bei[1], "Wachstum");
     for (int f = 0; f < 4; ++f) {
         if (nur != 0 && nur != f + 1)
             continue;
         Tipper tipper(faelle[f]);
-        tipper.Tippen(50); // warm-up
+        tipper.Tippen(Menge(50)); // warm-up
         std::vector<double> kosten;
-        for (int stelle : {0, 5000, 20000}) {
+        for (int stelle : stellen) {
             tipper.TippenBis(stelle);
-            kosten.push_back(tipper.Messen(60));
+            kosten.push_back(tipper.Messen(Menge(60)));
         }
         std::printf("%-30s %12.1f %12.1f %12.1f %9.1fx\n", faelle[f].Name, kosten[0], kosten[1], kosten[2],
                     kosten[2] / kosten[0]);
@@ -139,5 +144,5 @@ int main(int argc, char** argv)
     const bool gleichbleibend = nur != 0 || GleichbleibendeKosten();
     Tabelle(nur);
     Uhr::QuelleSetzen(nullptr);
-    return gleichbleibend ? 0 : 1;
+    return Ergebnis(gleichbleibend);
 }

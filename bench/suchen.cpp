@@ -2,6 +2,7 @@
 // 100 KB text, so the work grows with the text and not with hits times text. Prints the ratio;
 // exits non-zero when the limit is broken.
 #include "Bestzeit.h"
+#include "Kurz.h"
 #include "shared/Suchen.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ double AllesErsetzen(const QString& text, int erwartet)
 {
     const QString muster = SuchTextUmwandeln(QStringLiteral("prüfung"), false);
     const QString ersatz = SuchTextUmwandeln(QStringLiteral("Klausur^t"), false);
-    return Bestzeit(21, true, [&] {
+    return Bestzeit(Runden(21), true, [&] {
         const QList<qsizetype> p = ErsetzenPositionen(text, 0, muster, ersatz, false, true, true);
         const QString neu = TextMitErsetzungen(text, p, muster.size(), ersatz);
         if (p.size() != erwartet || neu.size() != text.size() + p.size() * (ersatz.size() - muster.size()))
@@ -44,11 +45,14 @@ double AllesErsetzen(const QString& text, int erwartet)
 
 int main()
 {
-    const double tKlein = AllesErsetzen(Text(100 * 1024, 1000), 1000);
-    const double tGross = AllesErsetzen(Text(1024 * 1024, 10000), 10000);
+    const int kleinTreffer = Menge(1000);
+    const int grossTreffer = Menge(10000);
+    const double tKlein = AllesErsetzen(Text(Menge(100 * 1024), kleinTreffer), kleinTreffer);
+    const double tGross = AllesErsetzen(Text(Menge(1024 * 1024), grossTreffer), grossTreffer);
     const double verhaeltnis = tGross / tKlein;
-    std::printf("Alle ersetzen: 1.000 Treffer in 100 KB %.2f ms, 10.000 in 1 MB %.2f ms, Verhaeltnis %.2f "
+    std::printf("Alle ersetzen: %d Treffer in %d KB %.2f ms, %d in %d KB %.2f ms, Verhaeltnis %.2f "
                 "(hoechstens 12)\n",
-                tKlein, tGross, verhaeltnis);
-    return verhaeltnis <= 12 ? 0 : 1;
+                kleinTreffer, Menge(100 * 1024) / 1024, tKlein, grossTreffer, Menge(1024 * 1024) / 1024, tGross,
+                verhaeltnis);
+    return Ergebnis(verhaeltnis <= 12);
 }

@@ -2,7 +2,8 @@
 # How closely the logged intervals follow the typing: the real program under a virtual X server,
 # keys typed with a known delay, the saved protocol's key pairs compared with it. The program
 # logs when a key arrives, so a busy machine moves the figures; run it on a quiet one. Exits 1
-# when an interval is off by more than the bounds below.
+# when an interval is off by more than the bounds below, except in the short run
+# (BREVANTOLIN_BENCH_KURZ), which judges no speed.
 # Usage: tastenabstand.sh <brevantolin> <pro_lesen> (DISPLAY set; TASTENABSTAND_MS, default 200)
 set -eu
 PROGRAMM=$1
@@ -31,5 +32,5 @@ for paar in '"a-b"' '"b-\[Leer\]"' '"\[Leer\]-c"' '"c-\[Eingabe\]"' '"\[Eingabe\
   echo "$(echo "$paar" | tr -d '\\') $MS ms (getippt mit $DELAY ms)"
   if [ "$MS" -lt $((DELAY - 40)) ] || [ "$MS" -gt $((DELAY + 150)) ]; then ABWEICHUNG=1; fi
 done
-[ $ABWEICHUNG -eq 0 ] || fehler "Abstand weicht um mehr als -40/+150 ms ab"
+[ $ABWEICHUNG -eq 0 ] || [ -n "${BREVANTOLIN_BENCH_KURZ:-}" ] || fehler "Abstand weicht um mehr als -40/+150 ms ab"
 echo "OK: Abstände wie getippt"

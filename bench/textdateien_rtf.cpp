@@ -2,6 +2,7 @@
 // at most 3 times as long as "unrtf --text" on the same file. Prints the ratios; exits
 // non-zero when a limit is broken.
 #include "Bestzeit.h"
+#include "Kurz.h"
 #include "shared/TextDateien.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 double Laden(const QString& datei)
 {
-    return Bestzeit(9, true, [&] {
+    return Bestzeit(Runden(9), true, [&] {
         QString text;
         LoadTextFile(datei, text);
         if (text.isEmpty())
@@ -61,22 +62,22 @@ double Laden(const QString& datei)
 int main()
 {
     QTemporaryDir dir;
-    const QString klein = Schreiben(dir, QStringLiteral("1mb.rtf"), Dokument(1 << 20));
-    const QString gross = Schreiben(dir, QStringLiteral("10mb.rtf"), Dokument(10 << 20));
+    const QString klein = Schreiben(dir, QStringLiteral("klein.rtf"), Dokument(Menge(1 << 20)));
+    const QString gross = Schreiben(dir, QStringLiteral("gross.rtf"), Dokument(Menge(10 << 20)));
     bool gut = true;
 
     const double tKlein = Laden(klein);
     const double tGross = Laden(gross);
     const double verhaeltnis = tGross / tKlein;
-    std::printf("RTF laden: 1 MB %.1f ms, 10 MB %.1f ms, Verhaeltnis %.2f (hoechstens 12)\n", tKlein, tGross,
-                verhaeltnis);
+    std::printf("RTF laden: %d KB %.1f ms, %d KB %.1f ms, Verhaeltnis %.2f (hoechstens 12)\n", Menge(1 << 20) >> 10,
+                tKlein, Menge(10 << 20) >> 10, tGross, verhaeltnis);
     gut = gut && verhaeltnis <= 12;
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     if (unrtf.isEmpty()) {
         std::printf("unrtf fehlt: Vergleich uebersprungen\n");
     } else {
-        const double tUnrtf = Bestzeit(3, false, [&] {
+        const double tUnrtf = Bestzeit(Runden(3), false, [&] {
             QProcess p;
             p.setWorkingDirectory(dir.path());
             p.setStandardOutputFile(QProcess::nullDevice());
@@ -85,8 +86,9 @@ int main()
                 std::exit(2);
         });
         const double gegenUnrtf = tGross / tUnrtf;
-        std::printf("unrtf --text 10 MB %.1f ms, unser Leser %.2f mal so lange (hoechstens 3)\n", tUnrtf, gegenUnrtf);
+        std::printf("unrtf --text %d KB %.1f ms, unser Leser %.2f mal so lange (hoechstens 3)\n", Menge(10 << 20) >> 10,
+                    tUnrtf, gegenUnrtf);
         gut = gut && gegenUnrtf <= 3;
     }
-    return gut ? 0 : 1;
+    return Ergebnis(gut);
 }

@@ -6,6 +6,7 @@
 // alone, and the whole command in the correction window, marks and highlights applied and the
 // window drawn.
 #include "Fakes.h"
+#include "Kurz.h"
 #include "correction/Marken.h"
 #include "correction/Textvergleich.h"
 #include "correction/Vergleich.h"
@@ -103,6 +104,7 @@ qint64 ImFenster(const TPaar& p, qsizetype* marken)
 bool Fall(const char* name, const TPaar& klein, const TPaar& gross, int runden,
           const std::function<qint64(const TPaar&, qsizetype*)>& messen)
 {
+    runden = Runden(runden);
     qsizetype markenKlein = 0;
     qsizetype markenGross = 0;
     qint64 k = -1;
@@ -115,9 +117,10 @@ bool Fall(const char* name, const TPaar& klein, const TPaar& gross, int runden,
     }
     const double verhaeltnis = double(g) / double(k);
     std::printf(
-        "%s: 6.000 Zeichen (%lld Fehlermarken): %.2f ms, 60.000 Zeichen (%lld Fehlermarken): %.2f ms, Verhältnis %.2f "
+        "%s: %lld Zeichen (%lld Fehlermarken): %.2f ms, %lld Zeichen (%lld Fehlermarken): %.2f ms, Verhältnis %.2f "
         "(höchstens 12)\n",
-        name, static_cast<long long>(markenKlein), k / 1e6, static_cast<long long>(markenGross), g / 1e6, verhaeltnis);
+        name, static_cast<long long>(klein.Vorlage.size()), static_cast<long long>(markenKlein), k / 1e6,
+        static_cast<long long>(gross.Vorlage.size()), static_cast<long long>(markenGross), g / 1e6, verhaeltnis);
     std::fflush(stdout);
     return verhaeltnis <= 12.0;
 }
@@ -127,8 +130,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ResConst::TexteFuellen();
-    bool gut = Fall("verstreute Unterschiede", Texte(6000, 100), Texte(60000, 1000), 15, Vergleichen);
-    gut = Fall("ein Wort, nur Groß/klein anders", GleichesWort(6000), GleichesWort(60000), 15, Vergleichen) && gut;
-    gut = Fall("dasselbe im Korrekturfenster", GleichesWort(6000), GleichesWort(60000), 3, ImFenster) && gut;
-    return gut ? 0 : 1;
+    const int klein = Menge(6000);
+    const int gross = Menge(60000);
+    bool gut = Fall("verstreute Unterschiede", Texte(klein, Menge(100)), Texte(gross, Menge(1000)), 15, Vergleichen);
+    gut = Fall("ein Wort, nur Groß/klein anders", GleichesWort(klein), GleichesWort(gross), 15, Vergleichen) && gut;
+    gut = Fall("dasselbe im Korrekturfenster", GleichesWort(klein), GleichesWort(gross), 3, ImFenster) && gut;
+    return Ergebnis(gut);
 }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what a fresh Debian machine lacks to build, run and test the program.
+# Installs what a fresh Debian 12 ("bookworm") machine lacks to build, run and test the program:
+# the package names are that release's (libclang-rt-14-dev, Qt 6.4).
 set -e
 PAKETE="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev libxkbcommon-dev

@@ -24,6 +24,11 @@ openbox --startup "touch $ARBEIT/fenstermanager" >"$ARBEIT/openbox.log" 2>&1 &
 WM_PID=$!
 # The program first, then what the bus started (the accessibility bus), the bus and the manager.
 trap 'aufraeumen; for p in $(ps -o pid= --ppid $BUS_PID) $BUS_PID $WM_PID; do kill $p 2>/dev/null || true; done' EXIT
+# Also when the script is told to end (the shell runs no EXIT trap when a signal ends it). What
+# the bus started has left this script's process tree: should the script be killed outright, the
+# guard of xvfb.sh ends it.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 warten "Fenstermanager startet nicht" test -e "$ARBEIT/fenstermanager"
 
 # The reading of zugaenglich.py with this command is exactly the text given.

@@ -1,10 +1,10 @@
-// Every test process works in folders of its own. Before main() runs, and so before any
-// QApplication, home, configuration, cache, data, runtime and temporary folder point into one
-// fresh folder: Qt's file dialog keeps its history in the configuration folder, Qt makes a
-// runtime folder under /tmp when none is set, and a test's scratch files follow TMPDIR. None of
-// that may reach the files of the user who runs the tests. Under ctest the launcher
-// (eigene_ordner.sh) has set the folders up and checks what a test left; run by hand, the
-// folder goes when the process ends.
+// Every test and benchmark process works in folders of its own. Before main() runs, and so
+// before any QApplication, home, configuration, cache, data, runtime and temporary folder point
+// into one fresh folder: Qt's file dialog keeps its history in the configuration folder, Qt makes
+// a runtime folder under /tmp when none is set, the writing window saves its settings, and a
+// test's scratch files follow TMPDIR. None of that may reach the files of the user who runs the
+// tests or benchmarks. Under ctest the launcher (eigene_ordner.sh) has set the folders up and
+// checks what a test left; run by hand, the folder goes when the process ends.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -15,10 +15,16 @@ chmod 755 "$WURZEL" && mkdir -m 1777 "$WURZEL/tmp" || exit 1
 for o in home config cache data run; do
   mkdir -m 700 "$WURZEL/$o" || exit 1
 done
+# When ctest kills this script with the test at its time-out, a guard outside the test's process
+# tree ends what is left of the test and removes the folder. It waits on this script's lock, which
+# no command started here inherits; it is started before the test's marker is set, which it
+# looks for.
+exec 9<"$WURZEL" && flock 9 || exit 1
+(sh "$(dirname "$0")/waechter.sh" "$WURZEL" BREVANTOLIN_TESTORDNER 9>&- </dev/null >/dev/null 2>&1 &)
 export BREVANTOLIN_TESTORDNER="$WURZEL" HOME="$WURZEL/home" XDG_CONFIG_HOME="$WURZEL/config" \
   XDG_CACHE_HOME="$WURZEL/cache" XDG_DATA_HOME="$WURZEL/data" XDG_RUNTIME_DIR="$WURZEL/run" TMPDIR="$WURZEL/tmp"
 CODE=0
-"$@" || CODE=$?
+"$@" 9>&- || CODE=$?
 if [ -n "$(ls -A "$TMPDIR")" ]; then
   echo "FEHLER: im temporären Ordner zurückgelassen:"
   (cd "$TMPDIR" && ls -lAR)
