@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,30 +81,27 @@ QString Anlegen(const QString& vorschlag, QByteArrayView inhalt, QString* fehler
         basis = QStringLiteral("Text") + basis;
     basis += QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     const QString endung = info.suffix();
+
+    // Written and synced under a hidden name first, then given its name: a kill half-way leaves
+    // no cut copy under a name that the next start would offer as a whole text.
+    QByteArray vorlaeufig = QFile::encodeName(ordner + QStringLiteral("/.entsteht-XXXXXX"));
+    const int fd = ::mkostemp(vorlaeufig.data(), O_CLOEXEC);
+    if (fd < 0)
+        return gescheitert(ordner, errno);
+    const auto vorlaeufigWeg = qScopeGuard([&] { ::unlink(vorlaeufig.constData()); });
+    const bool geschrieben = AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
+    const int schreibFehler = errno;
+    if (::close(fd) != 0 || !geschrieben)
+        return gescheitert(ordner, geschrieben ? errno : schreibFehler);
     for (int zaehler = 1; zaehler < 10000; ++zaehler) {
         const QString pfad = ordner + QLatin1Char('/') + Name(basis, endung, zaehler);
-        const QByteArray name = QFile::encodeName(pfad);
-        // O_EXCL: a name that is taken, by a copy or anything else, is never written over.
-        const int fd =
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
+        // link() never replaces: a name that is taken, by a copy or anything else, stays as it is.
+        if (::link(vorlaeufig.constData(), QFile::encodeName(pfad).constData()) == 0) {
+            OrdnerSyncen(ordner);
+            return pfad;
+        }
+        if (errno != EEXIST)
             return gescheitert(pfad, errno);
-        }
-        if (!AllesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
-            const int nummer = errno;
-            ::close(fd);
-            ::unlink(name.constData());
-            return gescheitert(pfad, nummer);
-        }
-        if (::close(fd) != 0) {
-            const int nummer = errno;
-            ::unlink(name.constData());
-            return gescheitert(pfad, nummer);
-        }
-        OrdnerSyncen(ordner);
-        return pfad;
     }
     return gescheitert(ordner, EEXIST);
 }

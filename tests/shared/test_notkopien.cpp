@@ -33,6 +33,8 @@ private slots:
             s.sort();
             return s;
         }());
+        // Nothing half-made stays beside them under a hidden name.
+        QCOMPARE(QDir(Notkopien::Ordner()).entryList(QDir::Files | QDir::Hidden).size(), 3);
         const QByteArray erwartet[] = {"eins", "zwei", ""};
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(QFileInfo(pfade[i]).fileName().startsWith(QStringLiteral("Dokument ")), qPrintable(pfade[i]));
