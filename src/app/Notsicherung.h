@@ -3,7 +3,13 @@
 // logout): written at once, before any question, so that nothing typed depends on somebody
 // answering. A copy goes again once its text is saved or the program ends the normal way; it
 // stays when the program ends through the request with its text unsaved.
+#include "shared/Notkopien.h"
+
 #include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 class TForm1;
@@ -12,7 +18,7 @@ class Notsicherung : public QObject {
     Q_OBJECT
 public:
     // Lives as a child of the writing window; the protocol and correction windows are reached
-    // through their global pointers.
+    // through their global pointers, and must exist by now.
     explicit Notsicherung(TForm1* haupt);
     ~Notsicherung() override;
 
@@ -23,8 +29,19 @@ public:
     void Behalten();
 
 private:
-    TForm1* FHaupt;
+    // One window's text and the copy last written of it.
+    struct Quelle {
+        std::function<std::optional<Notkopien::Inhalt>()> Inhalt;
+        QString Pfad; // empty while there is none
+        QByteArray Bytes;
+    };
+    template <class Fenster> void Beobachten(Fenster* fenster);
+    void Verwerfen(Quelle& quelle);
+
+    std::vector<Quelle> FQuellen;
+    bool FBehalten = false;
 };
 
-// At the start: when copies were left in the folder, one box names the folder.
+// At the start: when the folder holds copies no earlier start has named, one box names the
+// folder.
 void NotkopienMelden(QWidget* fenster);

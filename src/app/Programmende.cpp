@@ -1,5 +1,6 @@
 #include "Programmende.h"
 
+#include "Notsicherung.h"
 #include "platform/Befehl.h"
 #include "writing/Haupt.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSessionManager>
+#include <QTimer>
 
 bool QtSitzung::InteraktionErlaubt() { return FManager.allowsInteraction(); }
 void QtSitzung::Abbrechen() { FManager.cancel(); }
@@ -16,22 +18,28 @@ void QtSitzung::Freigeben() { FManager.release(); }
 Programmende::Programmende(TForm1* haupt) : QObject(haupt), FHaupt(haupt)
 {
     QCoreApplication::instance()->installEventFilter(this);
+    FNotsicherung = new Notsicherung(haupt);
+    QTimer::singleShot(0, haupt, [haupt] { NotkopienMelden(haupt); });
 }
 
 void Programmende::SignalEmpfangen()
 {
+    FNotsicherung->Sichern();
     // A second signal while the questions of the first are open: the user is not there to
     // answer them.
     if (FFragenOffen || FSofort) {
         SofortBeenden();
         return;
     }
-    if (FensterSchliessen(true))
+    if (FensterSchliessen(true)) {
+        FNotsicherung->Behalten();
         QCoreApplication::exit(0);
+    }
 }
 
 void Programmende::AbmeldungAnfragen(ISitzung& sitzung)
 {
+    FNotsicherung->Sichern();
     // Questions already open are answered by the user; none is added to them.
     if (FFragenOffen || FSofort || !sitzung.InteraktionErlaubt())
         return;
@@ -39,6 +47,8 @@ void Programmende::AbmeldungAnfragen(ISitzung& sitzung)
     // session manager still gets the answer first.
     if (!FensterSchliessen(false))
         sitzung.Abbrechen();
+    else
+        FNotsicherung->Behalten();
     sitzung.Freigeben();
 }
 
@@ -56,8 +66,10 @@ bool Programmende::FensterSchliessen(bool signal)
     // Nothing more to ask: a signal ends the program from here on as it always did, exit()
     // first, so that a box on the way out (a failed save of the settings) returns at once
     // instead of waiting for somebody who may not be there.
-    if (signal && !FHaupt->TextGeaendert())
+    if (signal && !FHaupt->TextGeaendert()) {
+        FNotsicherung->Behalten();
         QCoreApplication::exit(0);
+    }
     return FHaupt->close() && !FSofort;
 }
 
@@ -66,6 +78,9 @@ void Programmende::SofortBeenden()
     if (FSofort)
         return;
     FSofort = true;
+    // A logout that allows no questions may send no request first, only the end.
+    FNotsicherung->Sichern();
+    FNotsicherung->Behalten();
     // exit() first: from then on every box still open or coming up on the way out (a failed
     // save of the settings) returns at once instead of waiting for an answer.
     QCoreApplication::exit(0);

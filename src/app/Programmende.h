@@ -6,6 +6,7 @@
 // program runs on as it is. A second request while a question is open ends at once.
 #include <QObject>
 
+class Notsicherung;
 class QSessionManager;
 class TForm1;
 
@@ -53,6 +54,7 @@ private:
     bool FensterSchliessen(bool signal);
     void SofortBeenden();
     TForm1* FHaupt;
+    Notsicherung* FNotsicherung;
     bool FFragenOffen = false;
     bool FSofort = false;
 };

@@ -96,6 +96,7 @@ TVergleichForm::TVergleichForm(QWidget* parent) : QMainWindow(parent), FUi(std::
     VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
     EinstellungenVerbinden();
+    NotkopieVerbinden();
     // Ctrl+K opens a corrected text rather than deleting to the line end.
     MenueKuerzelVorrangGeben(this);
     for (QObject* o : {static_cast<QObject*>(RichEdit1), static_cast<QObject*>(RichEdit2),

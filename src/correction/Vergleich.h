@@ -6,6 +6,7 @@
 #include "correction/FehlendeDateien.h"
 #include "correction/VergleichRichEdit.h"
 #include "platform/Dialoge.h"
+#include "shared/Notkopien.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -140,7 +141,14 @@ public:
     DateiDialogOptionen DialogEinstLaden;
     DateiDialogOptionen DialogEinstSpeichern;
 
+    // While the corrected text is unsaved: its emergency copy, in the form its save writes,
+    // under its name (unnamed, with the extension ".KOR").
+    std::optional<Notkopien::Inhalt> NotkopieInhalt() const;
+
 signals:
+    // The corrected text has no unsaved changes any more: it was saved, or another one was
+    // opened or handed over.
+    void NichtMehrGeaendert();
     // Emitted when the window has been shown (tests close a modal showing from here).
     void Angezeigt();
     // A comparison run has reached its end dialog with this message (TextEndeMeldungen index).
@@ -176,6 +184,8 @@ private:
     void Auswerten(bool mitProtokoll);
     void MenuDateienDruckenClick();
     void SuchenVerbinden(); // find and replace, in VergleichSuchen.cpp
+    // The hook of the emergency copy, in VergleichNotkopie.cpp.
+    void NotkopieVerbinden();
     // The settings menu, in VergleichEinstellungen.cpp.
     void EinstellungenVerbinden();
     void MenuEinstLadenClick();

@@ -177,6 +177,7 @@ TProtokollForm::TProtokollForm(QWidget* parent) : QDialog(parent), FUi(std::make
     MenueleisteBeobachten(FUi->MainMenu1);
     VerborgeneMenuesOhneTaste(FUi->MainMenu1);
     SuchenVerbinden();
+    NotkopieVerbinden();
     for (QAction* a : {FUi->MenuBearbeitenAllesMarkieren, FUi->EditPopupAllesMarkieren, FUi->Re1PopupAllesMarkieren,
                        FUi->Re2PopupAllesMarkieren})
         connect(a, &QAction::triggered, this, &TProtokollForm::MenuBearbeitenAllesMarkierenClick);

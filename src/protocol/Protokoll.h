@@ -7,6 +7,7 @@
 #include "platform/Dialoge.h"
 #include "protocol/ProtokollAnalyse.h"
 #include "protocol/ProtokollAnsichten.h"
+#include "shared/Notkopien.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -88,6 +89,14 @@ public:
     void SetActiveControl();
     void FensterEinrichten();
 
+    // While the protocol is unsaved: its emergency copy, a protocol file under its name with
+    // the extension ".PRO".
+    std::optional<Notkopien::Inhalt> NotkopieInhalt() const;
+
+signals:
+    // The protocol has no unsaved changes any more: it was saved, or one was opened.
+    void NichtMehrGeaendert();
+
 public slots:
     // The open command; the correction window passes no sender and restores the focus itself.
     void MenuProtokolldateiOeffnenClick(QObject* sender = nullptr);
@@ -124,6 +133,8 @@ private:
     QWidget* AktivesFeld() const;
     int Tag(const QWidget* feld) const;
     void SuchenVerbinden(); // find, in ProtokollSuchen.cpp
+    // The hook of the emergency copy, in ProtokollNotkopie.cpp.
+    void NotkopieVerbinden();
 
     std::unique_ptr<Ui::TProtokollForm> FUi;
     Protokoll::ProtokollListen FListen;

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -52,6 +55,25 @@ QString Name(const QString& basis, const QString& endung, int zaehler)
     if (zaehler > 1)
         name += QStringLiteral(" (%1)").arg(zaehler);
     return endung.isEmpty() ? name : name + QLatin1Char('.') + endung;
+}
+
+QString GemeldetDatei() { return Ordner() + QStringLiteral("/.gemeldet"); }
+
+// The file-name parts of the copies named so far, one a line, percent-encoded: a name may hold
+// a line break.
+QSet<QString> Gemeldete()
+{
+    QFile f(GemeldetDatei());
+    QSet<QString> namen;
+    if (!f.open(QIODevice::ReadOnly))
+        return namen;
+    // A record grown beyond reason is not ours: everything in the folder counts as unnamed.
+    if (f.size() > (qint64(1) << 20))
+        return namen;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (!zeile.isEmpty())
+            namen.insert(QUrl::fromPercentEncoding(zeile));
+    return namen;
 }
 } // namespace
 
@@ -123,6 +145,39 @@ QStringList Vorhandene()
     for (const QString& name : ordner.entryList(QDir::Files | QDir::System, QDir::Name))
         pfade << ordner.filePath(name);
     return pfade;
+}
+
+QStringList NichtGemeldete()
+{
+    const QSet<QString> gemeldet = Gemeldete();
+    QStringList neue;
+    for (const QString& pfad : Vorhandene())
+        if (!gemeldet.contains(QFileInfo(pfad).fileName()))
+            neue << pfad;
+    return neue;
+}
+
+void AlsGemeldetMerken(const QStringList& pfade)
+{
+    QSet<QString> namen = Gemeldete();
+    for (const QString& pfad : pfade)
+        namen.insert(QFileInfo(pfad).fileName());
+    QByteArray inhalt;
+    for (const QString& pfad : Vorhandene()) {
+        const QString name = QFileInfo(pfad).fileName();
+        if (namen.contains(name))
+            inhalt += QUrl::toPercentEncoding(name) + '\n';
+    }
+    // Without a folder there is nothing to record; a record that cannot be written only means
+    // the copies are named once more.
+    if (!QFileInfo(Ordner()).isDir())
+        return;
+    QSaveFile f(GemeldetDatei());
+    if (f.open(QIODevice::WriteOnly)) {
+        (void)::fchmod(f.handle(), S_IRUSR | S_IWUSR);
+        f.write(inhalt);
+        (void)f.commit();
+    }
 }
 
 } // namespace Notkopien

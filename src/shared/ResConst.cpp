@@ -99,6 +99,12 @@ QString VergleichEditorName(bool korrektur)
     return korrektur ? QStringLiteral("Korrektur") : QStringLiteral("Vorlage");
 }
 
+QString NotkopienMeldung()
+{
+    return QStringLiteral("Beim Beenden des Programms waren Texte nicht gespeichert. Sie wurden als Notkopien im "
+                          "Ordner \"%s\" gesichert!");
+}
+
 void TexteFuellen()
 {
     EinAusTexte = {Text(65149), Text(65148)};

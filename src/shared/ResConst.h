@@ -65,6 +65,9 @@ QString AlterInhaltText(AlterInhalt fall);
 // part of the name a screen reader reads for them: the corrected text (true) or the template.
 QString VergleichEditorName(bool korrektur);
 
+// What the start says when emergency copies were left behind; takes the folder.
+QString NotkopienMeldung();
+
 void TexteFuellen();
 // What the program does before its first window: the date names of the locale, adjusted, and
 // the message arrays filled. Tests pass German (Germany) whatever the machine's locale.

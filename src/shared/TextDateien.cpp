@@ -377,7 +377,7 @@ void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nu
         Fehler(SpeicherMuster, fileName, DateiFehlerGrund(fileName, errno));
 }
 
-void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)
+QByteArray TextDateiInhalt(const QString& text, quint8 format, const RtfSchrift* schrift)
 {
     QByteArray daten;
     if (format == tffRtf) {
@@ -393,7 +393,12 @@ void SaveTextFile(const QString& fileName, const QString& text, quint8 format, c
             daten = Windows1252::AusText(zeilen);
         }
     }
-    DateiSicherSchreiben(fileName, daten);
+    return daten;
+}
+
+void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift)
+{
+    DateiSicherSchreiben(fileName, TextDateiInhalt(text, format, schrift));
 }
 
 quint8 DokumentSpeicherFormat(int filterIndex)

@@ -5,6 +5,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/Zeilenumbrueche.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -61,6 +62,8 @@ void DateiGroessenGrenzeAlsFehler();
 // included; ANSI without mark ("?" for a character Windows-1252 cannot hold), UTF-8 and
 // UTF-16 LE with their marks, RTF in the given font. Written through DateiSicherSchreiben.
 void SaveTextFile(const QString& fileName, const QString& text, quint8 format, const RtfSchrift* schrift = nullptr);
+// The bytes SaveTextFile writes.
+QByteArray TextDateiInhalt(const QString& text, quint8 format, const RtfSchrift* schrift = nullptr);
 
 // The form a document is saved in, by the file type chosen in its save dialog: the typed
 // text (1 RTF, 2 ANSI text, else Unicode text) and the corrected text (1 ".KOR" and 3 text:

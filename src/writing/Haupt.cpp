@@ -139,6 +139,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FUi(std::make_unique<Ui::
     MenueleisteBeobachten(menuBar());
     VerborgeneMenuesOhneTaste(menuBar());
     SuchenVerbinden();
+    NotkopieVerbinden();
 
     // The save dialog of the typed text: RTF first.
     DialogSpeichern.Filter = SpeichernFilter;

@@ -3,6 +3,7 @@
 // sounds, the typed document's file commands, and the hand-over of a finished run to the
 // protocol and correction windows.
 #include "platform/Dialoge.h"
+#include "shared/Notkopien.h"
 #include "writing/Einstellungen.h"
 #include "writing/Menuezustand.h"
 #include "writing/Schreiblauf.h"
@@ -123,6 +124,14 @@ public:
     // The editor's maximum length, handed to the other windows.
     static constexpr int MaxLength = 2147483647;
 
+    // While the typed text is unsaved: its emergency copy, in the form its save writes, under
+    // its name (unnamed, as the save dialog proposes it).
+    std::optional<Notkopien::Inhalt> NotkopieInhalt() const;
+
+signals:
+    // The typed text has no unsaved changes any more: it was saved, or a new run replaced it.
+    void NichtMehrGeaendert();
+
 public slots:
     void MenuDateiSpeichernClick();
     void MenuDateiSpeichernUnterClick();
@@ -185,6 +194,8 @@ private:
     bool Korrektur() const;
     QString EditorText() const;
     void SuchenVerbinden(); // find and replace, in HauptSuchen.cpp
+    // The hook of the emergency copy, in HauptNotkopie.cpp.
+    void NotkopieVerbinden();
 
     std::unique_ptr<Ui::TForm1> FUi;
     TSchreibEditor* RichEdit;

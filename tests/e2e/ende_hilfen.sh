@@ -1,8 +1,11 @@
 # Sourced by the end-to-end scripts of the program's ending (after e2e_hilfen.sh): a run left
 # unsaved with its protocol window open, and the checks of a normal end.
 
-# A run typed and stopped with Ctrl+B: the protocol window shows it, modally.
+# A run typed and stopped with Ctrl+B: the protocol window shows it, modally. Each run stands
+# for a session of its own: the emergency copies that the ending before left go, or the start
+# would name them in a box first.
 lauf() {
+  rm -rf "${XDG_DATA_HOME:-$HOME/.local/share}/Brevantolin/Notkopien"
   starten
   xdotool windowfocus --sync "$WID"
   xdotool key ctrl+n

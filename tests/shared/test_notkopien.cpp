@@ -108,6 +108,34 @@ private slots:
         QVERIFY(!QFile::exists(kopie));
         QVERIFY(QFile::remove(fremd));
     }
+
+    void jedeKopieEinmalGemeldet()
+    {
+        QVERIFY(Notkopien::NichtGemeldete().isEmpty());
+        Notkopien::AlsGemeldetMerken({});
+        const QString a = Notkopien::Anlegen(QStringLiteral("Dokument.RTF"), "a");
+        // A line break in a name must not split the record.
+        const QString b = Notkopien::Anlegen(QStringLiteral("Zwei\nZeilen.KOR"), "b");
+        QStringList beide{a, b};
+        beide.sort();
+        QCOMPARE(Notkopien::NichtGemeldete(), beide);
+
+        Notkopien::AlsGemeldetMerken({b});
+        QCOMPARE(Notkopien::NichtGemeldete(), QStringList{a});
+        // The record is no copy.
+        QCOMPARE(Notkopien::Vorhandene(), beide);
+
+        // One made after the box was shown stays unnamed; one named and gone does not come back.
+        Notkopien::AlsGemeldetMerken({a});
+        const QString c = Notkopien::Anlegen(QStringLiteral("Protokoll.PRO"), "c");
+        Notkopien::Entfernen(b);
+        QCOMPARE(Notkopien::NichtGemeldete(), QStringList{c});
+        Notkopien::AlsGemeldetMerken({c});
+        QVERIFY(Notkopien::NichtGemeldete().isEmpty());
+        QFile record(Notkopien::Ordner() + QStringLiteral("/.gemeldet"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll().count('\n'), 2);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNotkopien)
