@@ -14,11 +14,14 @@ PROGRAMM=$1
 
 # Tab and Shift+Tab in the window in front, each read back as a new focus through the bus: the
 # program has run its event loop past the signal sent before, and the focus is where it was.
+fokus_gelesen() { GELESEN=$(lesen fokus) && [ -n "$GELESEN" ]; }
+anders_gelesen() { fokus_gelesen && [ "$GELESEN" != "$1" ]; }
 gehoert() {
+  warten "kein Fokus gelesen ($1)" fokus_gelesen
   for taste in Tab shift+Tab; do
-    vorher=$(lesen fokus)
+    vorher=$GELESEN
     xdotool key "$taste"
-    warten "$taste nicht angekommen ($1)" eval '[ "$(lesen fokus)" != "$vorher" ]'
+    warten "$taste nicht angekommen ($1)" anders_gelesen "$vorher"
   done
 }
 # The program still runs, with the window whose title matches on the screen.
