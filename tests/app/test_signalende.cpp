@@ -1,6 +1,7 @@
 // A request from outside to end the program, a signal or a desktop logout, reaches it in the
 // middle of anything and takes the way of Alt+F4 on the writing window: the windows open at that
 // moment close from the top down, each with its own question, and "Abbrechen" keeps the program.
+// A question or dialog the user already has open stays until it is answered.
 #include "Fakes.h"
 #include "TestKonfig.h"
 #include "app/Beendigungssignale.h"
