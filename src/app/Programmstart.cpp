@@ -2,6 +2,7 @@
 
 #include "Beendigungssignale.h"
 #include "EinzelInstanz.h"
+#include "Notsicherung.h"
 #include "Programmende.h"
 #include "platform/MenueStil.h"
 #include "shared/DatumsNamen.h"
@@ -74,13 +75,12 @@ ProgrammFenster FensterErzeugen(EinzelInstanz& instanz)
     });
     // As File/Exit, save question included.
     QObject::connect(&instanz, &EinzelInstanz::ProgrammBeenden, haupt, [haupt] { haupt->MenuDateiBeendenClick(); });
-    haupt->show();
     return fenster;
 }
 
 Programmende* BeendenVerbinden(Beendigungssignale& signale, TForm1* haupt)
 {
-    auto* ende = new Programmende(haupt);
+    auto* ende = new Programmende(haupt, new Notsicherung(haupt));
     QObject::connect(&signale, &Beendigungssignale::Empfangen, ende, &Programmende::SignalEmpfangen);
     // Direct: the answer must be given before the manager hears back.
     QObject::connect(
@@ -92,6 +92,18 @@ Programmende* BeendenVerbinden(Beendigungssignale& signale, TForm1* haupt)
         Qt::DirectConnection);
     signale.Freigeben();
     return ende;
+}
+
+bool FensterZeigen(TForm1* haupt, Programmende& ende)
+{
+    // The first show loads the settings, and a box about them waits for OK: a signal meanwhile
+    // ends the program from within it.
+    haupt->show();
+    if (ende.Beendet())
+        return false;
+    ende.StartAbgeschlossen();
+    NotkopienMelden(haupt);
+    return !ende.Beendet();
 }
 
 } // namespace Programmstart

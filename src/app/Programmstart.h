@@ -39,12 +39,19 @@ private:
     std::unique_ptr<TVergleichForm> FVergleich;
 };
 
-// Creates the writing, protocol and correction windows in this order, shows the writing
-// window and wires the single-instance messages to it.
+// Creates the writing, protocol and correction windows in this order and wires the
+// single-instance messages to the writing window, which is not shown yet.
 ProgrammFenster FensterErzeugen(EinzelInstanz& instanz);
 
 // A signal to end (a kill, a closed terminal, Ctrl+C) and the session manager's request before
 // a logout take the way of closing the writing window, with the questions it asks at that
-// moment (Programmende). Returns the object that carries them out; the writing window owns it.
+// moment (Programmende), after copying every unsaved text (Notsicherung). Returns the object
+// that carries them out; the writing window owns both. Connected before the first show, so
+// that a signal during a box of the start-up is heard.
 Programmende* BeendenVerbinden(Beendigungssignale& signale, TForm1* haupt);
+
+// Shows the writing window (its first show loads the settings and primes the other two), then
+// names the emergency copies an earlier ending left. False when the program was told to end
+// meanwhile: the event loop is then not to be entered.
+bool FensterZeigen(TForm1* haupt, Programmende& ende);
 } // namespace Programmstart

@@ -31,11 +31,14 @@ int main(int argc, char** argv)
     if (instanz.Gesperrt())
         VerwaisteTempDateienEntfernen(QStringLiteral("BV1"));
 
-    // A signal that comes while the windows are made waits until they are.
+    // A signal that comes while the windows are made waits until they are; one during the
+    // first show's boxes is heard.
     signale.emplace();
     // The windows are deleted on the way out, before the application object.
     const Programmstart::ProgrammFenster fenster = Programmstart::FensterErzeugen(instanz);
-    Programmstart::BeendenVerbinden(*signale, fenster.Haupt());
-    app.exec();
+    Programmende* ende = Programmstart::BeendenVerbinden(*signale, fenster.Haupt());
+    // exec() would start afresh after an exit() that came before it.
+    if (Programmstart::FensterZeigen(fenster.Haupt(), *ende))
+        app.exec();
     return 0;
 }

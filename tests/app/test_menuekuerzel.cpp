@@ -133,6 +133,7 @@ private slots:
         uhr = std::make_unique<FakeUhr>();
         instanz = std::make_unique<EinzelInstanz>(QStringLiteral("Kuerzeltest"), ordner.path());
         fenster.emplace(Programmstart::FensterErzeugen(*instanz));
+        fenster->Haupt()->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster->Haupt()));
     }
     void cleanup()

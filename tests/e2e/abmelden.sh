@@ -3,7 +3,8 @@
 # and its protocol are unsaved, the protocol window open modally. A logout that lets programs
 # ask brings the save questions as for Alt+F4: "Abbrechen" stops the logout and the program
 # runs on, "Nein" to each ends it with code 0. A logout without asking ends the program at once,
-# with no question. Each logout has a session manager of its own.
+# with no question. A logout while the user has Alt+F4's question open stops there, the question
+# still open. Each logout has a session manager of its own.
 # Usage: abmelden.sh <brevantolin>
 set -eu
 PROGRAMM=$1
@@ -49,3 +50,18 @@ geendet "Abmelden, Nein, Nein"
 warten "xsm endete nicht" eval '! kill -0 "$XSM_PID" 2>/dev/null'
 XSM_PID=
 echo "OK: Abmelden fragt nach Protokoll und Text, Nein zu beiden beendet mit Code 0"
+
+# Alt+F4's question already open: the logout stops (xsm names the program) and the question
+# stays; "Nein" then ends the program as Alt+F4 does.
+sitzung 4
+getippt_schliessen
+mit_sicherung
+fenster "^Save Failure\$" >/dev/null
+laeuft || fehler "Programm endete beim Abmelden in der Frage"
+frage_offen || fehler "Frage nach Alt+F4 beim Abmelden geschlossen"
+antworten n "Text speichern? (Alt+F4)"
+geendet "Alt+F4, Abmelden, Nein"
+kill "$XSM_PID"
+wait "$XSM_PID" || true
+XSM_PID=
+echo "OK: Abmelden in der Frage nach Alt+F4 hält an, die Frage bleibt offen"

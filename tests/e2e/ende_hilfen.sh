@@ -16,8 +16,18 @@ lauf() {
 laeuft() { kill -0 "$PID" 2>/dev/null; }
 beendet() { ! laeuft; }
 frage_offen() { [ -n "$(sichtbar "^Brevantolin V1\.31\$")" ]; }
-# The program has ended with code 0, its lock and socket gone, its settings saved.
-geendet() {
+# A run begun with Ctrl+N, "abc" typed, and the writing window closed with Alt+F4: its save
+# question is open.
+getippt_schliessen() {
+  starten
+  xdotool windowfocus --sync "$WID"
+  xdotool key ctrl+n
+  xdotool key --delay 150 a b c
+  xdotool key alt+F4
+  warten "keine Frage nach Alt+F4" frage_offen
+}
+# The program has ended with code 0, its lock, socket and scratch file gone.
+sauber_beendet() {
   warten "Programm endete nicht ($1)" beendet
   CODE=0
   wait "$PID" || CODE=$?
@@ -25,6 +35,10 @@ geendet() {
   [ "$CODE" -eq 0 ] || fehler "Programm endete mit Code $CODE ($1)"
   ! ls "$XDG_RUNTIME_DIR"/brevantolin* >/dev/null 2>&1 || fehler "Sperre oder Socket blieben ($1)"
   [ -z "$(ls -A "$TMPDIR")" ] || fehler "Hilfsdatei blieb ($1): $(ls -A "$TMPDIR")"
+}
+# The same, its settings saved.
+geendet() {
+  sauber_beendet "$1"
   test -s "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini" || fehler "Einstellungen nicht gespeichert ($1)"
   rm -f "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 }
