@@ -44,6 +44,7 @@ struct Programm {
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(Daten.path()));
         Fenster.emplace(Programmstart::FensterErzeugen(Instanz));
+        Haupt()->show();
         Sicherung = new Notsicherung(Haupt());
     }
     TForm1* Haupt() const { return Fenster->Haupt(); }

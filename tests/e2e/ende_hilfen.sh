@@ -1,12 +1,15 @@
 # Sourced by the end-to-end scripts of the program's ending (after e2e_hilfen.sh): a run left
 # unsaved with its protocol window open, and the checks of a normal end.
 
-# A run typed and stopped with Ctrl+B: the protocol window shows it, modally. Each run stands
-# for a session of its own: the emergency copies that the ending before left go, or the start
-# would name them in a box first.
-lauf() {
+# Each start stands for a session of its own: the emergency copies that the ending before left
+# go, or the start would name them in a box first.
+neu_starten() {
   rm -rf "${XDG_DATA_HOME:-$HOME/.local/share}/Brevantolin/Notkopien"
   starten
+}
+# A run typed and stopped with Ctrl+B: the protocol window shows it, modally.
+lauf() {
+  neu_starten
   xdotool windowfocus --sync "$WID"
   xdotool key ctrl+n
   xdotool key --delay 150 a b c
@@ -19,7 +22,7 @@ frage_offen() { [ -n "$(sichtbar "^Brevantolin V1\.31\$")" ]; }
 # A run begun with Ctrl+N, "abc" typed, and the writing window closed with Alt+F4: its save
 # question is open.
 getippt_schliessen() {
-  starten
+  neu_starten
   xdotool windowfocus --sync "$WID"
   xdotool key ctrl+n
   xdotool key --delay 150 a b c

@@ -36,6 +36,9 @@ getippt_schliessen
 kill -s HUP "$PID"
 gehoert "Frage nach Alt+F4"
 offen "^Brevantolin V1\.31\$" "SIGHUP in der Frage nach Alt+F4"
+# Before anything is asked, the typed text lies in an emergency copy.
+grep -lq "abc" "${XDG_DATA_HOME:-$HOME/.local/share}/Brevantolin/Notkopien"/*.RTF 2>/dev/null \
+  || fehler "keine Notkopie des Textes nach SIGHUP"
 antworten Escape "Frage nach Alt+F4"
 warten "keine Frage nach Abbrechen" frage_offen
 offen "Dokument - Brevantolin V1\.31" "nach Abbrechen"
@@ -75,6 +78,7 @@ echo "OK: SIGHUP lässt die Frage nach Strg+F4 offen, danach kommt die Frage zum
 mkdir -p "$XDG_CONFIG_HOME/Brevantolin"
 printf '[General]\nZeitintervall=abc\n' >"$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini"
 cp "$XDG_CONFIG_HOME/Brevantolin/Brevantolin.ini" "$ARBEIT/einstellungen.ini"
+rm -rf "${XDG_DATA_HOME:-$HOME/.local/share}/Brevantolin/Notkopien"
 "$PROGRAMM" &
 PID=$!
 aktiv "^Brevantolin V1\.31\$" "keine Meldung zum Zeitintervall"
