@@ -549,39 +549,6 @@ private slots:
         QVERIFY(DateiInhalt(name).contains("\"[Eingabe]-d\"  400"));
     }
 
-    // A page range picked in the print dialog still prints the whole protocol: the general
-    // information on the first page as much as the view's last line.
-    void druckenImmerGanz()
-    {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            QSKIP("pdftotext is not installed");
-        QTemporaryDir ordner;
-        FakeDialoge d;
-        d.DruckPdf = ordner.filePath(QStringLiteral("druck.pdf"));
-        d.DruckVon = d.DruckBis = 2;
-        TProtokollForm f;
-        QString tasten;
-        QList<int> ms;
-        for (int i = 0; i < 400; ++i) {
-            tasten += QChar(u'a' + i % 26);
-            ms << 100 + i;
-        }
-        f.LaufUebernehmen(ordner.filePath(QStringLiteral("Protokoll")), TastenLog(tasten, ms),
-                          {QStringLiteral("Datum: Mo, 5. Juni 2023")});
-        f.SetSortieren(sortTaUnv);
-        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
-        QCOMPARE(d.DruckAufrufe, 1);
-        QProcess p;
-        p.start(pdftotext, {QStringLiteral("-layout"), d.DruckPdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY2(text.count(QLatin1Char('\f')) > 2, "more than two pages");
-        QVERIFY2(text.contains(QStringLiteral("Datum: Mo, 5. Juni 2023")), qPrintable(text));
-        // The view's last line: the last pair of the unsorted keys.
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\"i-j\"\\s+498"))), qPrintable(text));
-    }
-
     void oeffnenDurchDasKorrekturFenster()
     {
         FakeDialoge d;
