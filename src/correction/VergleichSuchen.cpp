@@ -1,5 +1,5 @@
 // Find and replace of the correction window: finds in the active editor, replaces in the
-// corrected text.
+// corrected text while that has the focus; the template taking it closes the replace dialog.
 #include "correction/Vergleich.h"
 #include "shared/SuchenErsetzen.h"
 #include "ui_Vergleich.h"
@@ -18,5 +18,6 @@ void TVergleichForm::SuchenVerbinden()
     a.SchonErsetztS = &FSchonErsetztS;
     a.Merken = [this] { MerkActiveControl = FokusSteuerelement(); };
     a.Zurueck = [this] { SetActiveControl(); };
+    a.MenuesAktualisieren = [this] { MenuesAktualisieren(); };
     new TSuchenErsetzen(a);
 }

@@ -515,21 +515,15 @@ void TProtokollForm::MenuProtokolldateiSpeichernUnterClick()
 void TProtokollForm::MenuProtokolldateiDruckenClick()
 {
     Befehl::Ausfuehren(this, [&] {
-        if (!Plattform::Dialoge().DruckerVorhanden()) {
-            Plattform::Dialoge().Meldung(this, ResConst::Text(65156));
-            return;
-        }
         const auto fokus = FokusMerken(this, MerkActiveControl);
-        QPrinter drucker;
-        DruckAuftragBenennen(drucker, FFileName);
-        if (Plattform::Dialoge().Drucken(this, drucker)) {
+        QTextDocument dokument;
+        DokumentDrucken(this, FFileName, [&]() -> QTextDocument& {
             // The printout shows the current view in place of the key list.
             FListe->Vervollstaendigen();
-            QTextDocument dokument;
             dokument.setDefaultFont(AlsQFont(AnzeigeSchrift()));
             dokument.setPlainText(ProtokollText(true));
-            dokument.print(&drucker);
-        }
+            return dokument;
+        });
     });
 }
 

@@ -22,7 +22,7 @@ void DruckAuftragBenennen(QPrinter& drucker, const QString& dateiName)
     drucker.setOutputFormat(art);
 }
 
-bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& dateiName)
+bool DokumentDrucken(QWidget* fenster, const QString& dateiName, const std::function<QTextDocument&()>& dokument)
 {
     if (!Plattform::Dialoge().DruckerVorhanden()) {
         Plattform::Dialoge().Meldung(fenster, ResConst::Text(65156));
@@ -34,6 +34,11 @@ bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& d
         return false;
     drucker.setPrintRange(QPrinter::AllPages);
     drucker.setFromTo(0, 0);
-    dokument.print(&drucker);
+    dokument().print(&drucker);
     return true;
+}
+
+bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& dateiName)
+{
+    return DokumentDrucken(fenster, dateiName, [&dokument]() -> QTextDocument& { return dokument; });
 }

@@ -3,6 +3,7 @@
 // otherwise the print dialog and, on OK, the whole document (whatever page range was picked)
 // as one job titled "Drucke <file name>".
 #include <QString>
+#include <functional>
 
 class QPrinter;
 class QTextDocument;
@@ -20,5 +21,7 @@ QString PdfVorschlag(const QString& dateiName, const QString& heimOrdner);
 // to a file, the PDF file proposed for the document.
 void DruckAuftragBenennen(QPrinter& drucker, const QString& dateiName);
 
-// True when the document was printed.
+// True when the document was printed. The document is asked for after the dialog's OK, so
+// that it can show what the window shows at that moment.
+bool DokumentDrucken(QWidget* fenster, const QString& dateiName, const std::function<QTextDocument&()>& dokument);
 bool DokumentDrucken(QWidget* fenster, QTextDocument& dokument, const QString& dateiName);

@@ -44,6 +44,8 @@ TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung
         connect(d, &TSuchDialog::Suchen, this,
                 [this, d] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogSuchenFind(d); }); });
         connect(d, &TSuchDialog::Geschlossen, this, [this] {
+            if (FFokusBleibt)
+                return;
             // The noted control gets the focus back, and with it its window the activation,
             // so keys go there again whether or not a window manager hands it back.
             if (FA.Fenster->isVisible())
@@ -61,6 +63,11 @@ TSuchenErsetzen::TSuchenErsetzen(const Anbindung& anbindung) : QObject(anbindung
         DialogErsetzen = dialog(2, "DialogErsetzen");
         connect(DialogErsetzen, &TSuchDialog::Ersetzen, this,
                 [this] { Befehl::Ausfuehren(FA.Fenster, [&] { DialogErsetzenReplace(); }); });
+        if (FA.Ersetzen)
+            connect(FA.Ersetzen, &QAction::enabledChanged, this, [this](bool an) {
+                if (!an)
+                    ErsetzenNichtMehrVerfuegbar();
+            });
     }
 
     const std::pair<QAction*, void (TSuchenErsetzen::*)()> befehle[] = {
@@ -109,9 +116,27 @@ void TSuchenErsetzen::MenuBearbeitenSuchenClick()
     DialogSuchen->Execute();
 }
 
-void TSuchenErsetzen::MenuBearbeitenErsetzenClick()
+bool TSuchenErsetzen::Verfuegbar(QAction* item) const
 {
     if (NurSuchen())
+        return false;
+    if (FA.MenuesAktualisieren)
+        FA.MenuesAktualisieren();
+    return !item || item->isEnabled();
+}
+
+void TSuchenErsetzen::ErsetzenNichtMehrVerfuegbar()
+{
+    // The dialog goes with its command (the run stopped, the template took the focus), and
+    // the focus stays where that put it.
+    FFokusBleibt = true;
+    const auto zurueck = qScopeGuard([this] { FFokusBleibt = false; });
+    DialogErsetzen->hide();
+}
+
+void TSuchenErsetzen::MenuBearbeitenErsetzenClick()
+{
+    if (!Verfuegbar(FA.Ersetzen))
         return;
     if (FA.Merken)
         FA.Merken();
@@ -127,7 +152,8 @@ void TSuchenErsetzen::MenuBearbeitenWeitersuchenClick()
 
 void TSuchenErsetzen::MenuBearbeitenWeiterersetzenClick()
 {
-    if (NurSuchen())
+    // Asked when it acts: the editor is locked at the stop, but a cursor still writes into it.
+    if (!Verfuegbar(FA.Weiterersetzen))
         return;
     *FA.SuchenS = false;
     DialogSuchenFind(nullptr, true);
@@ -179,6 +205,9 @@ void TSuchenErsetzen::DialogSuchenFind(TSuchDialog* sender, bool fuerErsetzen)
 
 void TSuchenErsetzen::DialogErsetzenReplace()
 {
+    // The dialog may still be open when its command has gone: then it changes nothing.
+    if (!Verfuegbar(FA.Ersetzen))
+        return;
     *FA.SchonErsetztS = true;
     if (FA.Weiterersetzen)
         FA.Weiterersetzen->setEnabled(true);

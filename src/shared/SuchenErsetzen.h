@@ -22,7 +22,9 @@ public:
         // The control replacements go into, also searched by every replace; nullptr: find only.
         QTextEdit* Ziel = nullptr;
         // The menu items; those given run their commands here, and a search or replace
-        // enables find-next or replace-next at once.
+        // enables find-next or replace-next at once. The window keeps the replace items'
+        // enabled states: a replace request acts only while its item is enabled, and the
+        // replace dialog closes when the replace item is disabled.
         QAction* Suchen = nullptr;
         QAction* Weitersuchen = nullptr;
         QAction* Ersetzen = nullptr;
@@ -36,6 +38,9 @@ public:
         // Notes the active control before a dialog opens / focuses it again when it closes.
         std::function<void()> Merken;
         std::function<void()> Zurueck;
+        // Brings the menu items' enabled states up to date, before a replace request asks
+        // its item; none: they always are.
+        std::function<void()> MenuesAktualisieren;
         // While it answers true (a writing run is armed or running) the dialogs' text fields
         // take text only from typing; none: never locked.
         std::function<bool()> EinfuegenGesperrt;
@@ -63,6 +68,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    // Whether the replace command of this item is available now, as the window says.
+    bool Verfuegbar(QAction* item) const;
+    void ErsetzenNichtMehrVerfuegbar();
     void AuswahlErsetzen(const QString& ersatz);
     void AlleErsetzen(const QString& ersatz);
     bool NurSuchen() const { return FA.Ziel == nullptr; }
@@ -71,4 +79,5 @@ private:
     bool FEigeneFelder[5] = {false, false, false, true, false};
     int FAnzahl = 0;
     bool FEinfuegenGesperrt = false;
+    bool FFokusBleibt = false; // the dialog closing now leaves the focus where it is
 };

@@ -1,5 +1,6 @@
 // Find and replace of the writing window: always in its one editor. While a run is armed or
-// running the dialogs' fields take only typed text.
+// running the dialogs' fields take only typed text; replacing is for a running run with
+// corrections, so the replace dialog closes at the stop.
 #include "shared/Anzeige.h"
 #include "shared/SuchenErsetzen.h"
 #include "ui_Haupt.h"
@@ -23,6 +24,7 @@ void TForm1::SuchenVerbinden()
     a.SuchenS = &SuchenS;
     a.Merken = [this] { MerkActiveControl = ::ActiveControl(this); };
     a.Zurueck = [this] { SetActiveControl(); };
+    a.MenuesAktualisieren = [this] { BearbeitenAktualisieren(); };
     a.EinfuegenGesperrt = [this] { return FLauf.StartS(); };
     auto* suchen = new TSuchenErsetzen(a);
     // The stop command is available exactly while a run is armed or running.

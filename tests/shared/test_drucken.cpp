@@ -5,6 +5,7 @@
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
+#include "protocol/ProtokollAnsichten.h"
 #include "shared/Drucken.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +65,30 @@ private slots:
         QCOMPARE(dialoge.DruckAufrufe, 1);
         const QString text = PdfText(dialoge.DruckPdf);
         QVERIFY2(text.contains(QStringLiteral("Datum: Mo, 5. Juni 2023")), qPrintable(text));
+    }
+
+    // A page range picked in the print dialog still prints the whole protocol: the general
+    // information on the first page as much as the view's last line.
+    void protokollImmerGanz()
+    {
+        QTemporaryDir ordner;
+        PdfStattDrucker dialoge;
+        dialoge.DruckPdf = ordner.filePath(QStringLiteral("protokoll.pdf"));
+        dialoge.DruckVon = dialoge.DruckBis = 2;
+        QStringList log;
+        for (int i = 1; i < 400; ++i)
+            log << QStringLiteral("\"%1-%2\" %3").arg(QChar(u'a' + (i - 1) % 26)).arg(QChar(u'a' + i % 26)).arg(99 + i);
+        TProtokollForm f;
+        f.LaufUebernehmen(ordner.filePath(QStringLiteral("Protokoll")), log,
+                          {QStringLiteral("Datum: Mo, 5. Juni 2023")});
+        f.SetSortieren(Protokoll::sortTaUnv);
+        Kind<QAction>(f, "MenuProtokolldateiDrucken")->trigger();
+        QCOMPARE(dialoge.DruckAufrufe, 1);
+        const QString text = PdfText(dialoge.DruckPdf);
+        QVERIFY2(text.count(QLatin1Char('\f')) > 2, "more than two pages");
+        QVERIFY2(text.contains(QStringLiteral("Datum: Mo, 5. Juni 2023")), qPrintable(text));
+        // The view's last line: the last pair of the unsorted keys.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\"i-j\"\\s+498"))), qPrintable(text));
     }
 
     void pdfVorschlag_data()

@@ -569,23 +569,102 @@ private slots:
         QCOMPARE(vergleich->focusWidget(), vergleich->RichEdit1); // the focus goes back
     }
 
-    // In the correction window a replace searches where it replaces: in the corrected text,
-    // also when the template took the focus while the replace dialog was open.
+    void korrekturErsetztNurImKorrekturtext_data()
+    {
+        QTest::addColumn<bool>("bemerkt");
+        // F6 in the active window: the window sees the focus go to the template.
+        QTest::newRow("F6") << true;
+        // The focus set while the dialog is the active window: the window has not seen it
+        // when the dialog's button is pressed.
+        QTest::newRow("unbemerkt") << false;
+    }
+    // In the correction window replacing is for the corrected text while it has the focus.
+    // Once the template has it, the replace dialog is gone, the focus stays in the template,
+    // and neither "Alle ersetzen" nor F10 changes a text; back in the corrected text, the
+    // dialog replaces there again.
     void korrekturErsetztNurImKorrekturtext()
     {
+        QFETCH(bool, bemerkt);
         vorbereiten(WKorrektur, QStringLiteral("ab ab"));
         RichEdit::TextSetzen(vergleich->RichEdit2, QStringLiteral("ab ab ab ab"));
+        ersetzen(WKorrektur, QStringLiteral("ab"), QStringLiteral("X"), false);
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("X ab"));
+        caret(vergleich->RichEdit1, 0);
         aktion(WKorrektur, "MenuBearbeitenErsetzen")->trigger();
-        caret(vergleich->RichEdit2, 6);
-        vergleich->RichEdit2->setFocus();
         TSuchDialog* d = dialog(WKorrektur, "DialogErsetzen");
-        teil<QLineEdit>(d, "EditSuchen")->setText(QStringLiteral("ab"));
-        teil<QLineEdit>(d, "EditErsetzen")->setText(QStringLiteral("X"));
-        QTest::mouseClick(teil<QPushButton>(d, "ButtonAlleErsetzen"), Qt::LeftButton);
-        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("X X"));
+        QVERIFY(d->isVisible());
+        caret(vergleich->RichEdit2, 6);
+        if (bemerkt) {
+            QApplication::setActiveWindow(vergleich);
+            QVERIFY(QTest::qWaitForWindowActive(vergleich));
+            QTest::keyClick(vergleich, Qt::Key_F6);
+            QCOMPARE(vergleich->focusWidget(), vergleich->RichEdit2);
+            QVERIFY(!d->isVisible());
+            d->findChild<QPushButton*>(QStringLiteral("ButtonAlleErsetzen"))->click();
+        } else {
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            vergleich->RichEdit2->setFocus();
+            QVERIFY(aktion(WKorrektur, "MenuBearbeitenErsetzen")->isEnabled()); // not seen yet
+            QTest::mouseClick(teil<QPushButton>(d, "ButtonAlleErsetzen"), Qt::LeftButton);
+        }
+        QTest::keyClick(vergleich, Qt::Key_F10);
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("X ab"));
         QCOMPARE(RichEdit::Text(vergleich->RichEdit2), QStringLiteral("ab ab ab ab"));
         QCOMPARE(auswahl(vergleich->RichEdit2), (Auswahl{6, 0}));
-        QCOMPARE(dialoge->Meldungen, QStringList{ersetztMeldung(2)});
+        QCOMPARE(dialoge->Meldungen, QStringList{});
+        QVERIFY(!d->isVisible());
+        QCOMPARE(vergleich->focusWidget(), vergleich->RichEdit2);
+        QVERIFY(!aktion(WKorrektur, "MenuBearbeitenErsetzen")->isEnabled());
+        QVERIFY(!aktion(WKorrektur, "MenuBearbeitenWeiterersetzen")->isEnabled());
+
+        QApplication::setActiveWindow(vergleich);
+        QVERIFY(QTest::qWaitForWindowActive(vergleich));
+        vergleich->RichEdit1->setFocus();
+        caret(vergleich->RichEdit1, 0);
+        ersetzen(WKorrektur, QStringLiteral("ab"), QStringLiteral("Y"), true);
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), QStringLiteral("X Y"));
+    }
+
+    void ersetzenNachDemLauf_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Ersetzen") << "ButtonErsetzen";
+        QTest::newRow("Alle ersetzen") << "ButtonAlleErsetzen";
+        QTest::newRow("F10") << "F10";
+    }
+    // Replacing is for a running run with corrections. The replace dialog left open during
+    // the run closes at the stop, and afterwards neither its buttons nor F10 change the
+    // locked text; Ctrl+H opens nothing.
+    void ersetzenNachDemLauf()
+    {
+        QFETCH(QString, weg);
+        vorbereiten(WSchreiben, QString());
+        laufBeginnen(QStringLiteral("Das Haus ist rot"));
+        caret(schreibEditor(), 0);
+        aktion(WSchreiben, "MenuBearbeitenErsetzen")->trigger();
+        TSuchDialog* d = dialog(WSchreiben, "DialogErsetzen");
+        QTest::keyClicks(teil<QLineEdit>(d, "EditSuchen"), QStringLiteral("rot"));
+        QTest::keyClicks(teil<QLineEdit>(d, "EditErsetzen"), QStringLiteral("blau"));
+        // Back into the editor with the dialog open, and the run stopped there.
+        QApplication::setActiveWindow(schreiben);
+        QVERIFY(QTest::qWaitForWindowActive(schreiben));
+        QVERIFY(d->isVisible());
+        laufBeenden();
+        QVERIFY(!d->isVisible());
+
+        QApplication::setActiveWindow(schreiben);
+        QVERIFY(QTest::qWaitForWindowActive(schreiben));
+        if (weg == QLatin1String("F10"))
+            QTest::keyClick(schreiben, Qt::Key_F10);
+        else
+            teil<QPushButton>(d, qPrintable(weg))->click();
+        QTest::keyClick(schreiben, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(RichEdit::Text(schreibEditor()), QStringLiteral("Das Haus ist rot"));
+        QCOMPARE(dialoge->Meldungen, QStringList{});
+        QVERIFY(!d->isVisible());
+        QVERIFY(!aktion(WSchreiben, "MenuBearbeitenErsetzen")->isEnabled());
+        QVERIFY(!aktion(WSchreiben, "MenuBearbeitenWeiterersetzen")->isEnabled());
     }
 
     void einfuegenImLaufGesperrt_data()
@@ -599,8 +678,8 @@ private slots:
     }
     // While a run is armed or running, no way brings the clipboard or a dragged text into a
     // field of the find and replace dialogs; typing into them stays, and outside a run the
-    // same way pastes. A replacement pasted between two runs is gone when the next one
-    // begins, also from the field's undo steps, so a replace inserts only typed text.
+    // same way pastes into the find dialog. The replace dialog is open only during a run, so
+    // a replace inserts only typed text.
     void einfuegenImLaufGesperrt()
     {
         QFETCH(int, weg);
@@ -622,28 +701,23 @@ private slots:
             QCOMPARE(feld->text(), QStringLiteral("ab"));
         }
 
-        // Outside a run the same way pastes; the dialogs stay open across the runs.
+        // Outside a run the same way pastes into the find dialog, which stays open across the
+        // runs; the replace dialog closed at the stop, its replacement is the one typed.
         laufBeenden();
-        for (QLineEdit* feld : felder) {
-            einfuegen(weg, feld);
-            QVERIFY2(feld->text().contains(QStringLiteral("wwww")), qPrintable(feld->text()));
-        }
+        QVERIFY(!dialog(WSchreiben, "DialogErsetzen")->isVisible());
+        einfuegen(weg, felder[0]);
+        QVERIFY2(felder[0]->text().contains(QStringLiteral("wwww")), qPrintable(felder[0]->text()));
 
-        // Armed: the pasted replacement is dropped and cannot be undone back; the find texts
-        // stay, and nothing comes in by the same way.
+        // Armed: the find text stays, and nothing comes in by the same way.
         laufBeginnen();
-        QCOMPARE(felder[2]->text(), QString());
-        felder[2]->setFocus();
-        QTest::keyClick(felder[2], Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(felder[2]->text(), QString());
-        for (QLineEdit* feld : felder) {
-            const QString vorher = feld->text();
-            einfuegen(weg, feld);
-            QCOMPARE(feld->text(), vorher);
-        }
+        QCOMPARE(felder[2]->text(), QStringLiteral("ab"));
+        const QString vorher = felder[0]->text();
+        einfuegen(weg, felder[0]);
+        QCOMPARE(felder[0]->text(), vorher);
     }
 
-    // A replacement typed during a run stays for the next run; a replace then inserts it.
+    // A replacement typed during a run stays for the next run; the dialog opened again there,
+    // a replace inserts it.
     void getippterErsatzBleibt()
     {
         vorbereiten(WSchreiben, QString());
@@ -655,6 +729,8 @@ private slots:
         QTest::keyClicks(teil<QLineEdit>(d, "EditErsetzen"), QStringLiteral("xy"));
         laufBeenden();
         laufBeginnen(QStringLiteral("ab ab"));
+        QVERIFY(!d->isVisible());
+        aktion(WSchreiben, "MenuBearbeitenErsetzen")->trigger();
         QVERIFY(d->isVisible());
         QCOMPARE(d->ReplaceText(), QStringLiteral("xy"));
         caret(schreibEditor(), 0);
