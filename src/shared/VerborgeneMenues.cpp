@@ -1,5 +1,7 @@
 #include "VerborgeneMenues.h"
 
+#include "shared/Tastenakkorde.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,10 +30,15 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier)
-            || !objekt->isWidgetType() || static_cast<QWidget*>(objekt)->window() != FLeiste->window())
+        if (e->type() != QEvent::KeyPress || !objekt->isWidgetType())
             return false;
-        return OhneMenue(QKeySequence(static_cast<QKeyEvent*>(e)->keyCombination()));
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        const auto* feld = static_cast<QWidget*>(objekt);
+        if (!AltAkkord(taste->modifiers()) || feld->window() != FLeiste->window())
+            return false;
+        // A control that takes typed text would type the key's text: Qt types Alt chords.
+        return OhneMenue(QKeySequence(taste->keyCombination()))
+               || (!taste->text().isEmpty() && feld->testAttribute(Qt::WA_InputMethodEnabled));
     }
 
 private:

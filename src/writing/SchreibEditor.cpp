@@ -46,36 +46,48 @@ void TSchreibEditor::keyPressEvent(QKeyEvent* e)
         return;
     }
     const bool verworfen = TasteRunter && TasteRunter(*e);
-    const QString zeichen = ZeichenFuerTaste(e->key(), e->text(), !tabChangesFocus());
+    const QString zeichen = ZeichenFuerTaste(e->key(), e->text(), !tabChangesFocus(), e->modifiers());
     const QString behalten = ZeichenMelden(zeichen);
-    if (!verworfen) {
-        // A dropped character (the Enter that stops a run) must not be typed.
-        if (behalten.size() == zeichen.size())
-            QTextEdit::keyPressEvent(e);
-        else
-            e->accept();
-        return;
-    }
     e->accept();
-    if (isReadOnly())
+    // A dropped character (the Enter that stops a run) is neither typed nor acted on.
+    if (behalten.size() != zeichen.size())
         return;
-    // The key-down was discarded: only the character itself is typed, at the caret.
-    QString einfuegen;
-    for (QChar c : behalten) {
-        if (c == QChar(13))
-            einfuegen += QLatin1Char('\n');
-        else if (c == QChar(9) || c.category() != QChar::Other_Control)
-            einfuegen += c;
-    }
-    if (!einfuegen.isEmpty())
+    const QString einfuegen = isReadOnly() ? QString() : Tippbar(behalten);
+    if (!einfuegen.isEmpty()) {
         textCursor().insertText(einfuegen);
+        ensureCursorVisible();
+        return;
+    }
+    if (verworfen)
+        return;
+    // The editor's own keys (caret, Backspace, undo ...) without the event's text: what a key
+    // types is typed above, from the characters the log got, and nothing else. Qt would type
+    // the tab of Ctrl+Alt+I or the digit of Ctrl+Alt+1 itself.
+    QKeyEvent ohneText(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                       e->nativeModifiers(), QString(), e->isAutoRepeat(), quint16(e->count()), e->device());
+    QTextEdit::keyPressEvent(&ohneText);
+    e->setAccepted(ohneText.isAccepted());
+}
+
+QString TSchreibEditor::Tippbar(const QString& zeichen)
+{
+    // Enter is a new line; Backspace and Escape type nothing (Backspace deletes as a key).
+    QString text;
+    for (QChar c : zeichen) {
+        if (c == QChar(13))
+            text += QLatin1Char('\n');
+        else if (c == QChar(9) || c.category() != QChar::Other_Control)
+            text += c;
+    }
+    return text;
 }
 
 void TSchreibEditor::inputMethodEvent(QInputMethodEvent* e)
 {
-    // Text composed by an input method is typed and logged like keys.
+    // Text composed by an input method is typed and logged like keys, by the same rule: no
+    // control character, and a tab only when the editor takes tabs.
     const QString text = e->commitString();
-    const QString behalten = ZeichenMelden(text);
+    const QString behalten = ZeichenMelden(ZeichenFuerEingabe(text, !tabChangesFocus()));
     if (behalten != text) {
         QInputMethodEvent gekuerzt(e->preeditString(), e->attributes());
         gekuerzt.setCommitString(behalten, e->replacementStart(), e->replacementLength());

@@ -14,6 +14,7 @@ public:
 
     // Key-down: true discards the key before the editor acts on it. The character still
     // arrives; a printable one (and Enter, and Tab when tabs are accepted) is typed at the caret.
+    // Which characters a key gives is ZeichenFuerTaste's alone (an Alt chord gives none).
     std::function<bool(const QKeyEvent&)> TasteRunter;
     // Character: the handler may set it to 0 to drop it (it is then not typed either).
     std::function<void(QChar&)> ZeichenGedrueckt;
@@ -30,4 +31,6 @@ protected:
 private:
     // Hands each character to ZeichenGedrueckt; returns those it kept.
     QString ZeichenMelden(const QString& zeichen);
+    // What the kept characters put into the text.
+    static QString Tippbar(const QString& zeichen);
 };

@@ -4,6 +4,7 @@
 #include "platform/ZahlenLesen.h"
 #include "shared/Formatieren.h"
 #include "shared/ResConst.h"
+#include "shared/Tastenakkorde.h"
 
 #include <Qt>
 #include <algorithm>
@@ -140,21 +141,29 @@ QString TSchreibLauf::PaarZeile(QStringView vorher, QStringView aktuell, std::ui
     return z;
 }
 
-QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator)
+QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator, Qt::KeyboardModifiers umschalter)
 {
+    if (AltAkkord(umschalter))
+        return {};
+    const bool strg = umschalter.testFlag(Qt::ControlModifier);
     switch (taste) {
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Tab: return tabulator ? QString(QChar(9)) : QString();
+    case Qt::Key_Enter: return strg ? QString() : QString(QChar(13));
+    case Qt::Key_Tab: return tabulator && !strg ? QString(QChar(9)) : QString();
     case Qt::Key_Escape: return QString(QChar(27));
     case Qt::Key_Delete: return QString();
     default: break;
     }
+    return strg ? QString() : ZeichenFuerEingabe(text, false);
+}
+
+QString ZeichenFuerEingabe(const QString& text, bool tabulator)
+{
     // Control characters in the text (Ctrl+letter, Delete as 127) are no typed characters.
     QString zeichen;
     for (const QChar c : text)
-        if (c.category() != QChar::Other_Control)
+        if (c.category() != QChar::Other_Control || (tabulator && c == QChar(9)))
             zeichen += c;
     return zeichen;
 }

@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QStringList>
 #include <QTime>
+#include <Qt>
 #include <cstdint>
 
 class ITickQuelle;
@@ -89,10 +90,17 @@ private:
     int UhrStand(ITickQuelle& uhr) const;
 };
 
-// The character(s) one key press gives the editor's character event, by Qt key and the
-// event's text: Backspace 8, Enter 13, Tab 9 (only when the editor takes tabs), Escape 27,
-// Delete and other keys without printable text nothing.
-QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator);
+// The character(s) one key press gives the editor's character event, by Qt key, the event's
+// text and its modifiers: Backspace 8, Enter 13, Tab 9 (only when the editor takes tabs),
+// Escape 27, Delete and other keys without printable text nothing. The editor types exactly
+// these and the run logs exactly these, so text and log agree. A chord with Alt gives nothing
+// at all; one with Ctrl gives no more than Backspace and Escape: what Ctrl makes of a key (a
+// tab from Ctrl+I, a carriage return from Ctrl+M, the digit of Ctrl+1) is no key typed.
+QString ZeichenFuerTaste(int taste, const QString& text, bool tabulator,
+                         Qt::KeyboardModifiers umschalter = Qt::NoModifier);
+// The characters an input method's committed text gives: its printable ones, and its tabs when
+// the editor takes tabs.
+QString ZeichenFuerEingabe(const QString& text, bool tabulator);
 
 // Text of the clock panel: "Zeit: %d:%s" with minutes (not padded, not limited) and the
 // seconds padded to two digits.

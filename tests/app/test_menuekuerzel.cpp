@@ -1,8 +1,10 @@
 // In every window an enabled menu shortcut beats the own key binding of whatever control has
 // the focus (Ctrl+U in the protocol title saves under a new name rather than emptying it), and
-// the Alt key of a menu the window hides does nothing. The windows are made as at start-up; the
-// shortcut events are caught at the actions, so no command runs.
+// the Alt key of a menu the window hides does nothing, nor does any Alt chord type into a text
+// field. The windows are made as at start-up; the shortcut events are caught at the actions, so
+// no command runs.
 #include "Fakes.h"
+#include "Tastenakkorde.h"
 #include "TestKonfig.h"
 #include "app/EinzelInstanz.h"
 #include "app/Programmstart.h"
@@ -235,6 +237,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f);
         if (!protokoll)
             VergleichForm->RichEdit1->document()->setModified(false);
+        w->hide();
+    }
+
+    // No Alt chord types into the protocol title or the corrected text, whether or not Ctrl is
+    // held; neither does Ctrl's control character; AltGr types the layout's. (The template
+    // takes no typing at all.)
+    void akkordeInFeldern_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<bool>("protokoll");
+        QTest::addColumn<QString>("feld");
+        const QList<TAkkord> akkorde = Akkorde();
+        for (int i = 0; i < akkorde.size(); ++i) {
+            if (!akkorde.at(i).InFeldern)
+                continue;
+            QTest::addRow("Protokolltitel, %s", akkorde.at(i).Name) << i << true << "Edit";
+            QTest::addRow("Korrekturtext, %s", akkorde.at(i).Name) << i << false << "RichEdit1";
+        }
+    }
+    void akkordeInFeldern()
+    {
+        QFETCH(int, nummer);
+        QFETCH(bool, protokoll);
+        QFETCH(QString, feld);
+        const TAkkord akkord = Akkorde().at(nummer);
+        QWidget* w = protokoll ? static_cast<QWidget*>(ProtokollForm) : static_cast<QWidget*>(VergleichForm);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* f = w->findChild<QWidget*>(feld);
+        f->setFocus();
+        tippen(QStringLiteral("a"));
+        AkkordDruecken(f, akkord);
+        tippen(QStringLiteral("b"));
+        const QString text =
+            protokoll ? Kind<QLineEdit>(*w, "Edit")->text() : RichEdit::Text(qobject_cast<QTextEdit*>(f));
+        QCOMPARE(text, QLatin1Char('a') + akkord.Getippt + QLatin1Char('b'));
+        QCOMPARE(QApplication::focusWidget(), f);
+        if (!protokoll)
+            qobject_cast<QTextEdit*>(f)->document()->setModified(false);
         w->hide();
     }
 };

@@ -3,7 +3,9 @@
 #include "DateiGroessenGrenze.h"
 #include "Fakes.h"
 #include "Startvorbereitung.h"
+#include "Tastenakkorde.h"
 #include "TestKonfig.h"
+#include "correction/Marken.h"
 #include "correction/Vergleich.h"
 #include "platform/RichEdit.h"
 #include "protocol/Protokoll.h"
@@ -11,6 +13,7 @@
 #include "shared/LwHintergrund.h"
 #include "shared/ResConst.h"
 #include "writing/Haupt.h"
+#include "writing/Schreiblauf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +93,35 @@ class TestHaupt : public QObject {
     {
         taste(Qt::Key_B, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(fenster)); // the writing window has the activation back
+    }
+
+    // A run "a", something between, "b", stopped: the text holds what the log holds, the
+    // something as getippt or nothing at all.
+    void textUndLogStimmenUeberein(const QString& getippt, const std::function<void()>& dazwischen)
+    {
+        beginnen();
+        tippen(QStringLiteral("a"));
+        uhr->Weiter(100);
+        dazwischen();
+        tippen(QStringLiteral("b"));
+        editor()->setFocus();
+        beenden();
+        QCOMPARE(text(), QLatin1Char('a') + getippt + QLatin1Char('b'));
+        const QStringList paare = getippt.isEmpty() ? QStringList{TSchreibLauf::PaarZeile(u"a", u"b", 201)}
+                                                    : QStringList{TSchreibLauf::PaarZeile(u"a", getippt, 101),
+                                                                  TSchreibLauf::PaarZeile(getippt, u"b", 101)};
+        QCOMPARE(fenster->TastenListe(), paare);
+        QCOMPARE(int(fenster->Bruttoanschlaege()), AnschlaegeZaehlen(text()));
+        QCOMPARE(RichEdit::Text(vergleich->RichEdit1), text());
+    }
+    void optionenSetzen(bool korrektur, bool tabulator)
+    {
+        if (!korrektur)
+            aktion("MenuEinstellungenKorrektur")->trigger();
+        if (!tabulator)
+            aktion("MenuEinstellungenTabulator")->trigger();
+        QCOMPARE(aktion("MenuEinstellungenKorrektur")->isChecked(), korrektur);
+        QCOMPARE(aktion("MenuEinstellungenTabulator")->isChecked(), tabulator);
     }
 
 public:
@@ -1121,6 +1153,55 @@ private slots:
         QCOMPARE(vergleichAnzeigen, 2);
         QVERIFY(vergleich->VergleichFocusSetzenS);
         QVERIFY(aktion("MenuAktionSchreibProtokoll")->isEnabled());
+    }
+
+    // Chords during a run, with and without corrections and the Tab option: an Alt chord and
+    // the control character Ctrl makes of a key are neither typed nor logged, AltGr types and
+    // logs the layout's character, and a tab comes only with the Tab option.
+    void akkordeImLauf_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<bool>("korrektur");
+        QTest::addColumn<bool>("tabulator");
+        const QList<TAkkord> akkorde = Akkorde();
+        for (int i = 0; i < akkorde.size(); ++i)
+            for (const bool korrektur : {true, false})
+                for (const bool tabulator : {true, false}) {
+                    // With corrections Ctrl+H is the replace command.
+                    if (korrektur && akkorde.at(i).Taste == Qt::Key_H)
+                        continue;
+                    QTest::addRow("%s, Korrektur %s, Tab %s", akkorde.at(i).Name, korrektur ? "ein" : "aus",
+                                  tabulator ? "ein" : "aus")
+                        << i << korrektur << tabulator;
+                }
+    }
+    void akkordeImLauf()
+    {
+        QFETCH(int, nummer);
+        QFETCH(bool, korrektur);
+        QFETCH(bool, tabulator);
+        const TAkkord akkord = Akkorde().at(nummer);
+        optionenSetzen(korrektur, tabulator);
+        const QString getippt = akkord.Getippt == QStringLiteral("\t") && !tabulator ? QString() : akkord.Getippt;
+        textUndLogStimmenUeberein(getippt, [&] { AkkordDruecken(editor(), akkord); });
+    }
+
+    // An input method's tab is a tab like the key's: only with the Tab option.
+    void eingabemethodeMitTab_data()
+    {
+        QTest::addColumn<bool>("tabulator");
+        QTest::newRow("Tab ein") << true;
+        QTest::newRow("Tab aus") << false;
+    }
+    void eingabemethodeMitTab()
+    {
+        QFETCH(bool, tabulator);
+        optionenSetzen(true, tabulator);
+        textUndLogStimmenUeberein(tabulator ? QStringLiteral("\t") : QString(), [this] {
+            QInputMethodEvent ereignis;
+            ereignis.setCommitString(QStringLiteral("\t"));
+            QApplication::sendEvent(editor(), &ereignis);
+        });
     }
 };
 

@@ -333,6 +333,72 @@ private slots:
         QCOMPARE(ZeichenFuerTaste(taste, text, tabulator), zeichen);
     }
 
+    // Chords as X11 reports them (the text is what the keyboard gave): with Alt nothing, with
+    // Ctrl no more than the Backspace and Escape keys, with AltGr (a group switch) the layout's
+    // character.
+    void tastenAkkorde_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::KeyboardModifiers>("umschalter");
+        QTest::addColumn<QString>("zeichen");
+        const Qt::KeyboardModifiers alt = Qt::AltModifier, strg = Qt::ControlModifier;
+        const QString nichts;
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "q" << alt << nichts;
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << "1" << alt << nichts;
+        QTest::newRow("Alt+Umschalt+E") << int(Qt::Key_E) << "E" << (alt | Qt::ShiftModifier) << nichts;
+        QTest::newRow("Alt+Leer") << int(Qt::Key_Space) << " " << alt << nichts;
+        QTest::newRow("Alt+Eingabe") << int(Qt::Key_Return) << "\r" << alt << nichts;
+        QTest::newRow("Alt+Rueck") << int(Qt::Key_Backspace) << "\b" << alt << nichts;
+        QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << "\t" << alt << nichts;
+        QTest::newRow("Alt+Escape") << int(Qt::Key_Escape) << "\x1b" << alt << nichts;
+        QTest::newRow("Strg+Alt+I") << int(Qt::Key_I) << "\t" << (strg | alt) << nichts;
+        QTest::newRow("Strg+Alt+1") << int(Qt::Key_1) << "1" << (strg | alt) << nichts;
+        QTest::newRow("Strg+I") << int(Qt::Key_I) << "\t" << strg << nichts;
+        QTest::newRow("Strg+M") << int(Qt::Key_M) << "\r" << strg << nichts;
+        QTest::newRow("Strg+J") << int(Qt::Key_J) << "\n" << strg << nichts;
+        QTest::newRow("Strg+H") << int(Qt::Key_H) << "\b" << strg << nichts;
+        QTest::newRow("Strg+1") << int(Qt::Key_1) << "1" << strg << nichts;
+        QTest::newRow("Strg+Umschalt+Ue")
+            << int(Qt::Key_Udiaeresis) << QStringLiteral("Ü") << (strg | Qt::ShiftModifier) << nichts;
+        QTest::newRow("Strg+Eingabe") << int(Qt::Key_Return) << "\r" << strg << nichts;
+        QTest::newRow("Strg+Tab") << int(Qt::Key_Tab) << "\t" << strg << nichts;
+        QTest::newRow("Strg+Rueck") << int(Qt::Key_Backspace) << "\x7f" << strg << "\b";
+        QTest::newRow("AltGr+Q") << int(Qt::Key_At) << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "@";
+        QTest::newRow("AltGr+E") << int(u'€') << QStringLiteral("€") << Qt::KeyboardModifiers(Qt::GroupSwitchModifier)
+                                 << QStringLiteral("€");
+        QTest::newRow("Umschalt+Eingabe")
+            << int(Qt::Key_Return) << "\r" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "\r";
+        QTest::newRow("Ziffernblock 1") << int(Qt::Key_1) << "1" << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1";
+    }
+    void tastenAkkorde()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, text);
+        QFETCH(Qt::KeyboardModifiers, umschalter);
+        QFETCH(QString, zeichen);
+        QCOMPARE(ZeichenFuerTaste(taste, text, true, umschalter), zeichen);
+    }
+
+    // What an input method commits: the same characters as typed keys, a tab only with the
+    // Tab option.
+    void eingabeZeichen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tabulator");
+        QTest::addColumn<QString>("zeichen");
+        QTest::newRow("Akzent") << QStringLiteral("é") << false << QStringLiteral("é");
+        QTest::newRow("Tab ein") << "x\ty" << true << "x\ty";
+        QTest::newRow("Tab aus") << "x\ty" << false << "xy";
+        QTest::newRow("Zeilenumbrueche") << "x\ry\nz" << true << "xyz";
+    }
+    void eingabeZeichen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tabulator);
+        QTEST(ZeichenFuerEingabe(text, tabulator), "zeichen");
+    }
+
     void zusammenfassung_data()
     {
         QTest::addColumn<int>("aktSek");
