@@ -4,6 +4,7 @@
 #include "EinzelInstanz.h"
 #include "Programmende.h"
 #include "platform/MenueStil.h"
+#include "platform/MenueZugang.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -33,6 +34,7 @@ void AnwendungEinrichten(QApplication& app)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzung);
     Plattform::MenueStilEinrichten(app);
+    Plattform::MenueZugangEinrichten();
 }
 
 namespace {
