@@ -30,10 +30,10 @@ QString OhneKuerzelzeichen(QString text)
 }
 
 // The menu bar that shows the action as a menu title.
-QMenuBar* LeisteDerAktion(const QAction* aktion)
+QMenuBar* LeisteDerAktion(QAction* aktion)
 {
     for (QObject* o : aktion->associatedObjects())
-        if (auto* leiste = qobject_cast<QMenuBar*>(o))
+        if (auto* leiste = qobject_cast<QMenuBar*>(o); leiste && leiste->actions().contains(aktion))
             return leiste;
     return nullptr;
 }
@@ -41,7 +41,7 @@ QMenuBar* LeisteDerAktion(const QAction* aktion)
 // The drop-down menu the action is shown in: the one on the screen, else the first it was
 // added to. None for a menu title: the bar's menu for the titles that do not fit lists them
 // too, but they belong to the bar, whose items stay Qt's.
-QMenu* MenueDerAktion(const QAction* aktion)
+QMenu* MenueDerAktion(QAction* aktion)
 {
     if (LeisteDerAktion(aktion))
         return nullptr;
