@@ -5,6 +5,7 @@
 #include "Notsicherung.h"
 #include "Programmende.h"
 #include "platform/MenueStil.h"
+#include "platform/MenueZugang.h"
 #include "shared/DatumsNamen.h"
 #include "shared/Fensterhilfen.h"
 #include "shared/ResConst.h"
@@ -34,6 +35,7 @@ void AnwendungEinrichten(QApplication& app)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(uebersetzung);
     Plattform::MenueStilEinrichten(app);
+    Plattform::MenueZugangEinrichten();
 }
 
 namespace {

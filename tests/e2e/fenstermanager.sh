@@ -47,6 +47,14 @@ gewaehlt() {
   echo "$GELESEN" | grep -xF "$1" >/dev/null
 }
 warte_gewaehlt() { warten "nicht gewählt: $1 ($2)" gewaehlt "$1"; }
+# The states of the object given as "role|name", once it is selected, in Z as their names
+# between blanks (" checked enabled focused ... ").
+zustaende() {
+  warte_gewaehlt "$1" "$2"
+  GELESEN=$(lesen zustand)
+  Z=$(echo "$GELESEN" | grep -F "$1|")
+  Z=" ${Z##*|} "
+}
 # The text of the focused text object is the one given.
 text_ist() { gelesen_ist text "$1"; }
 # The window whose title matches is there and the window manager has given it the focus: keys
@@ -105,7 +113,7 @@ korrektur_laden() {
 # read as selected); the focus back on the editor (EDITOR, "role|name") after each.
 schutz_einschalten() {
   xdotool key alt+e
-  warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
+  warte_gewaehlt "check box|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
   xdotool key w
   aktiv "Passwort ändern" "kein Dialog für das neue Passwort"
   xdotool type --delay 20 "$1"
@@ -115,7 +123,7 @@ schutz_einschalten() {
   box "Das Passwort wurde geändert!"
   warte_fokus "$EDITOR" "nach dem Ändern des Passworts"
   xdotool key alt+e
-  warte_gewaehlt "menu item|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
+  warte_gewaehlt "check box|Korrekturmöglichkeiten ein" "Alt+E ohne Schutz"
   xdotool key p
   box "Soll die Passwort-Sicherung wirklich aktiviert werden?" # Ja
 }

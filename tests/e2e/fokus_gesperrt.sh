@@ -12,12 +12,7 @@ PROGRAMM=$1
 EDITOR="text|Text"
 
 # The states of the focused menu item with this name, once it is selected.
-zustand() {
-  warte_gewaehlt "menu item|$1" "$2"
-  GELESEN=$(lesen zustand)
-  Z=$(echo "$GELESEN" | grep -F "menu item|$1|")
-  Z=" ${Z##*|} "
-}
+zustand() { zustaende "menu item|$1" "$2"; }
 # The menu item is selected and read as unavailable.
 gesperrt() {
   zustand "$1" "$2"

@@ -10,7 +10,7 @@ PROGRAMM=$1
 . "$(dirname "$0")/e2e_hilfen.sh"
 . "$(dirname "$0")/fenstermanager.sh"
 EDITOR="text|Text"
-ERSTER="menu item|Korrekturmöglichkeiten ein"
+ERSTER="check box|Korrekturmöglichkeiten ein"
 
 # The prompt is there: typed entry and Return, "<Escape>", or the entry and a click on OK.
 passwort() {

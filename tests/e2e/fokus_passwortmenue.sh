@@ -12,7 +12,7 @@ PROGRAMM=$1
 . "$(dirname "$0")/fenstermanager.sh"
 EDITOR="text|Text"
 FENSTER="frame|Dokument - Brevantolin V1.31"
-OFFEN=$(printf 'menu bar|\nmenu item|Einstellungen\nmenu item|Korrekturmöglichkeiten ein')
+OFFEN=$(printf 'menu bar|\nmenu item|Einstellungen\ncheck box|Korrekturmöglichkeiten ein')
 
 # The Settings menu reads as after a plain Alt+E, and stays so.
 wie_alt_e() {
@@ -30,7 +30,7 @@ warte_fokus "$EDITOR" "nach dem Start"
 xdotool key alt+e
 wie_alt_e "Alt+E ohne Schutz"
 xdotool key Down
-warte_gewaehlt "menu item|Passwort-Sicherung ein" "Down ohne Schutz"
+warte_gewaehlt "check box|Passwort-Sicherung ein" "Down ohne Schutz"
 NACH_DOWN=$(lesen fokus)
 xdotool key Escape Escape
 warte_fokus "$EDITOR" "nach zweimal Escape ohne Schutz"

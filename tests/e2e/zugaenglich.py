@@ -9,6 +9,10 @@
 #                                      from an unavailable one)
 #   zugaenglich.py aktiv               every active window as "role|name", one a line
 #   zugaenglich.py caret               the caret offset in the focused text object
+#   zugaenglich.py ereignisse PID      from now on every change of state or name the program
+#                                      reports, as "state|value|role|name" ("accessible-name"
+#                                      for a name), one a line, "bereit" first; ends when the
+#                                      process PID (the script) has ended
 import sys
 
 import gi
@@ -45,7 +49,40 @@ def fokussiert(a):
     return [o for o in objekte(a) if hat(o, Atspi.StateType.FOCUSED) and o.get_role_name() != "filler"]
 
 
+def ereignisse(wer):
+    import os
+
+    from gi.repository import GLib
+
+    def gemeldet(e):
+        try:
+            if e.source.get_application().get_name() != "Brevantolin":
+                return
+            zustand = e.type.rsplit(":", 1)[-1]
+            print(f"{zustand}|{e.detail1}|{e.source.get_role_name()}|{e.source.get_name()}", flush=True)
+        except GLib.Error:
+            pass
+
+    def weiter():
+        try:
+            os.kill(wer, 0)
+            return True
+        except OSError:
+            Atspi.event_quit()
+            return False
+
+    horcher = Atspi.EventListener.new(gemeldet)
+    horcher.register("object:state-changed")
+    horcher.register("object:property-change:accessible-name")
+    print("bereit", flush=True)
+    GLib.timeout_add(100, weiter)
+    Atspi.event_main()
+    return 0
+
+
 def main():
+    if sys.argv[1] == "ereignisse":
+        return ereignisse(int(sys.argv[2]))
     a = programm()
     if a is None:
         return 1
