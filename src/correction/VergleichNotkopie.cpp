@@ -5,14 +5,12 @@
 
 #include "platform/RichEdit.h"
 #include "shared/Anzeige.h"
+#include "shared/Dokument.h"
 #include "shared/TextDateien.h"
 
 void TVergleichForm::NotkopieVerbinden()
 {
-    connect(FUi->MenuDateienSpeichern, &QAction::enabledChanged, this, [this](bool ungespeichert) {
-        if (!ungespeichert)
-            emit NichtMehrGeaendert();
-    });
+    NichtMehrGeaendertMelden(FUi->MenuDateienSpeichern, [this] { emit NichtMehrGeaendert(); });
 }
 
 std::optional<Notkopien::Inhalt> TVergleichForm::NotkopieInhalt() const

@@ -5,14 +5,12 @@
 #include "ui_Protokoll.h"
 
 #include "protocol/ProtokollDatei.h"
+#include "shared/Dokument.h"
 #include "shared/TextDateien.h"
 
 void TProtokollForm::NotkopieVerbinden()
 {
-    connect(FUi->MenuProtokolldateiSpeichern, &QAction::enabledChanged, this, [this](bool ungespeichert) {
-        if (!ungespeichert)
-            emit NichtMehrGeaendert();
-    });
+    NichtMehrGeaendertMelden(FUi->MenuProtokolldateiSpeichern, [this] { emit NichtMehrGeaendert(); });
 }
 
 std::optional<Notkopien::Inhalt> TProtokollForm::NotkopieInhalt() const

@@ -5,6 +5,8 @@
 #include "shared/ResConst.h"
 #include "shared/TextDateien.h"
 
+#include <QAction>
+
 QString DokumentTitel(const QString& dateiName, const QString& titel)
 {
     return Formatieren::Format(QStringLiteral("%s - %s"), {DateiNamenTeil(dateiName), titel});
@@ -29,4 +31,12 @@ bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion,
         return false;
     }
     return true;
+}
+
+void NichtMehrGeaendertMelden(QAction* speichern, const std::function<void()>& nichtMehrGeaendert)
+{
+    QObject::connect(speichern, &QAction::enabledChanged, speichern, [nichtMehrGeaendert](bool ungespeichert) {
+        if (!ungespeichert)
+            nichtMehrGeaendert();
+    });
 }

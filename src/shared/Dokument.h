@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 // The caption "<file-name part> - <title>".
@@ -23,3 +24,7 @@ std::optional<Antwort> AenderungenSpeichernAbfragen(QWidget* fenster, bool geaen
 // nothing. An error box, as for any other failed command, unless the window names its file
 // errors otherwise.
 bool OhneDateiFehler(QWidget* fenster, const std::function<void()>& dateiAktion, MeldungsArt art = MeldungsArt::Fehler);
+
+// Calls nichtMehrGeaendert whenever the window's Speichern item turns disabled: the changes
+// were saved, or given up (a new run, a file loaded after the save question).
+void NichtMehrGeaendertMelden(QAction* speichern, const std::function<void()>& nichtMehrGeaendert);

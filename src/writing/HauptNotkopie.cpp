@@ -4,14 +4,12 @@
 #include "ui_Haupt.h"
 
 #include "shared/Anzeige.h"
+#include "shared/Dokument.h"
 #include "shared/TextDateien.h"
 
 void TForm1::NotkopieVerbinden()
 {
-    connect(FUi->MenuDateiSpeichern, &QAction::enabledChanged, this, [this](bool ungespeichert) {
-        if (!ungespeichert)
-            emit NichtMehrGeaendert();
-    });
+    NichtMehrGeaendertMelden(FUi->MenuDateiSpeichern, [this] { emit NichtMehrGeaendert(); });
 }
 
 std::optional<Notkopien::Inhalt> TForm1::NotkopieInhalt() const

@@ -75,6 +75,19 @@ void sichtbarDruecken(QWidget* w, const char* name, Qt::Key buchstabe)
     taste(Qt::Key_Escape);
     QCOMPARE(w->findChild<QMenuBar*>()->activeAction(), nullptr);
 }
+// The protocol or correction window shown and active, the named field focused; nullptr when it
+// did not become active.
+QWidget* FeldImFenster(bool protokoll, const QString& feld)
+{
+    QWidget* w = protokoll ? static_cast<QWidget*>(ProtokollForm) : static_cast<QWidget*>(VergleichForm);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    QWidget* f = w->findChild<QWidget*>(feld);
+    f->setFocus();
+    return f;
+}
 } // namespace
 
 class TestMenueKuerzel : public QObject {
@@ -221,12 +234,9 @@ private slots:
     {
         QFETCH(bool, protokoll);
         QFETCH(QString, feld);
-        QWidget* w = protokoll ? static_cast<QWidget*>(ProtokollForm) : static_cast<QWidget*>(VergleichForm);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QWidget* f = w->findChild<QWidget*>(feld);
-        f->setFocus();
+        QWidget* f = FeldImFenster(protokoll, feld);
+        QVERIFY(f);
+        QWidget* w = f->window();
         verborgenDruecken(w, {QStringLiteral("MenuHilfe")}, f);
         if (QTest::currentTestFailed())
             return;
@@ -262,12 +272,9 @@ private slots:
         QFETCH(bool, protokoll);
         QFETCH(QString, feld);
         const TAkkord akkord = Akkorde().at(nummer);
-        QWidget* w = protokoll ? static_cast<QWidget*>(ProtokollForm) : static_cast<QWidget*>(VergleichForm);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QWidget* f = w->findChild<QWidget*>(feld);
-        f->setFocus();
+        QWidget* f = FeldImFenster(protokoll, feld);
+        QVERIFY(f);
+        QWidget* w = f->window();
         tippen(QStringLiteral("a"));
         AkkordDruecken(f, akkord);
         tippen(QStringLiteral("b"));
