@@ -12,6 +12,8 @@ PAKETE="$PAKETE libxcb1-dev"
 PAKETE="$PAKETE openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
 # Logout tests: an X session manager (xsm) and the tool it keeps its keys with (iceauth).
 PAKETE="$PAKETE x11-session-utils x11-xserver-utils"
+# Keys of the German layout (AltGr) in the end-to-end tests.
+PAKETE="$PAKETE x11-xkb-utils"
 FEHLT=""
 for p in $PAKETE; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT="$FEHLT $p"
