@@ -1,6 +1,7 @@
 #include "SchreibEditor.h"
 
 #include "Schreiblauf.h"
+#include "platform/TextZugang.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@ TSchreibEditor::TSchreibEditor(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptDrops(false);
     setAcceptRichText(false);
+    // Nor can a program write into it through the accessibility bus.
+    Plattform::BearbeitenUeberZugangSperren(this);
 }
 
 void TSchreibEditor::SchreibschutzSetzen(bool schreibgeschuetzt)

@@ -2,8 +2,8 @@
 // The editor of the writing window. One Qt key event carries what the writing run treats as
 // two steps: the key-down, which the window may discard, and the character(s) it produces,
 // which the window logs and may drop. Nothing can be pasted or dropped into it by any route
-// (keys, middle click, drag and drop, context menu): a candidate must not bring in a
-// prepared text.
+// (keys, middle click, drag and drop, context menu, the accessibility bus): a candidate must not
+// bring in a prepared text.
 #include <QTextEdit>
 #include <functional>
 

@@ -9,6 +9,10 @@
 #                                      from an unavailable one)
 #   zugaenglich.py aktiv               every active window as "role|name", one a line
 #   zugaenglich.py caret               the caret offset in the focused text object
+#   zugaenglich.py einfuegen TEXT      inserts TEXT at the caret of the focused text object
+#                                      through the bus, as any program on the desktop may:
+#                                      "eingefuegt" or "abgelehnt", or "kein" where the object
+#                                      offers no editing
 #   zugaenglich.py ereignisse PID      from now on every change of state or name the program
 #                                      reports, as "state|value|role|name" ("accessible-name"
 #                                      for a name), one a line, "bereit" first; ends when the
@@ -110,6 +114,19 @@ def main():
             o = a.get_child_at_index(i)
             if o is not None and hat(o, Atspi.StateType.ACTIVE):
                 print(f"{o.get_role_name()}|{o.get_name()}")
+    elif befehl == "einfuegen":
+        for o in fokussiert(a):
+            if "Text" not in o.get_interfaces():
+                continue
+            if "EditableText" not in o.get_interfaces():
+                print("kein")
+            else:
+                try:
+                    ok = Atspi.EditableText.insert_text(o, Atspi.Text.get_caret_offset(o), sys.argv[2], len(sys.argv[2]))
+                except Exception:
+                    ok = False
+                print("eingefuegt" if ok else "abgelehnt")
+            break
     elif befehl == "caret":
         for o in fokussiert(a):
             if "Text" in o.get_interfaces():
