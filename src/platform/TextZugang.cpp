@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -13,7 +14,13 @@ const char* const GesperrtMerkmal = "brevantolinBearbeitenUeberZugangGesperrt";
 class TNurLesenZugang : public QAccessibleInterface {
 public:
     explicit TNurLesenZugang(QAccessibleInterface* qt) : FQt(qt), FQtId(QAccessible::uniqueId(qt)) { }
-    ~TNurLesenZugang() override { QAccessible::deleteAccessibleInterface(FQtId); }
+    // Qt's goes with ours. Not once the application is gone: then the cache itself is being
+    // taken down, and deletes every interface it still holds.
+    ~TNurLesenZugang() override
+    {
+        if (QCoreApplication::instance())
+            QAccessible::deleteAccessibleInterface(FQtId);
+    }
 
     bool isValid() const override { return FQt->isValid(); }
     QObject* object() const override { return FQt->object(); }
