@@ -7,9 +7,9 @@
 #include "shared/ResConst.h"
 #include "writing/Haupt.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QPointer>
-#include <QDebug>
 
 Notsicherung::Notsicherung(TForm1* haupt) : QObject(haupt)
 {

@@ -1,6 +1,7 @@
 #include "Notkopien.h"
 
 #include "shared/DateiFehlerGrund.h"
+#include "shared/TextDateien.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -22,23 +22,6 @@
 namespace Notkopien {
 
 namespace {
-// Writes all bytes to the descriptor; false on any error (errno says why).
-bool AllesSchreiben(int fd, QByteArrayView inhalt)
-{
-    const char* p = inhalt.data();
-    qsizetype rest = inhalt.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(rest, qsizetype(1) << 20)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        rest -= n;
-    }
-    return true;
-}
-
 // The folder's entry must reach the disk too, or a crash could keep the data without a name.
 void OrdnerSyncen(const QString& ordner)
 {
@@ -111,7 +94,8 @@ QString Anlegen(const QString& vorschlag, QByteArrayView inhalt, QString* fehler
     if (fd < 0)
         return gescheitert(ordner, errno);
     const auto vorlaeufigWeg = qScopeGuard([&] { ::unlink(vorlaeufig.constData()); });
-    const bool geschrieben = AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
+    qsizetype anzahl = 0;
+    const bool geschrieben = VonVornSchreiben(fd, inhalt, &anzahl) && ::fsync(fd) == 0;
     const int schreibFehler = errno;
     if (::close(fd) != 0 || !geschrieben)
         return gescheitert(ordner, geschrieben ? errno : schreibFehler);

@@ -225,24 +225,6 @@ bool AllesSchreiben(QFileDevice& f, QByteArrayView daten)
     return f.flush() && f.error() == QFileDevice::NoError;
 }
 
-// Writes the bytes at the start of the file; *geschrieben counts how far it got, also on an
-// error (a failed write leaves nothing of its own in a regular file). False on an error, errno
-// then says why.
-bool VonVornSchreiben(int fd, QByteArrayView daten, qsizetype* geschrieben)
-{
-    constexpr qsizetype Stueck = qsizetype(1) << 20;
-    for (*geschrieben = 0; *geschrieben < daten.size();) {
-        const ssize_t n = ::pwrite(fd, daten.data() + *geschrieben,
-                                   size_t(std::min(Stueck, daten.size() - *geschrieben)), off_t(*geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        *geschrieben += n;
-    }
-    return true;
-}
-
 // The whole content of the open file, read through the same descriptor that will overwrite
 // it, so that what is kept is exactly what gets overwritten.
 std::optional<QByteArray> InhaltLesen(int fd)
@@ -331,6 +313,21 @@ void AnOrtUndStelleSchreiben(const QString& fileName, QByteArrayView daten)
                                        {QDir::toNativeSeparators(kopie)}));
 }
 } // namespace
+
+bool VonVornSchreiben(int fd, QByteArrayView daten, qsizetype* geschrieben)
+{
+    constexpr qsizetype Stueck = qsizetype(1) << 20;
+    for (*geschrieben = 0; *geschrieben < daten.size();) {
+        const ssize_t n = ::pwrite(fd, daten.data() + *geschrieben,
+                                   size_t(std::min(Stueck, daten.size() - *geschrieben)), off_t(*geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        *geschrieben += n;
+    }
+    return true;
+}
 
 void DateiGroessenGrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
 

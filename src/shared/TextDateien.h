@@ -53,6 +53,11 @@ void LoadTextFile(const QString& fileName, QString& text);
 // Calls DateiGroessenGrenzeAlsFehler first.
 void DateiSicherSchreiben(const QString& fileName, QByteArrayView daten, bool nurFuerBesitzer = false);
 
+// Writes the bytes at the start of the open file, whatever its offset; *geschrieben counts how
+// far it got, also on an error (a failed write leaves nothing of its own in a regular file).
+// False on an error, errno then says why.
+bool VonVornSchreiben(int fd, QByteArrayView daten, qsizetype* geschrieben);
+
 // From now on a write past the file-size limit (ulimit -f) fails with an error, as one on a
 // full disk, instead of ending the whole process with SIGXFSZ: the program calls it before
 // anything else.
