@@ -28,14 +28,32 @@ gemeldet() {
 }
 warte_gemeldet() { warten "nicht gemeldet: $1 ($2)" gemeldet "$1"; }
 
-# In the open menu, Down and Up back to its first item; true once a screen reader listening
-# was told that item got the focus.
+# Listens as a screen reader does, with a menu open: a menu opened while a listener is
+# registered sometimes closes again at once, which is not what this script looks at, so every
+# menu is opened before the listener starts.
+# The listener ends with this script, or with nicht_horchen. The program learns of it a moment
+# after it registered, and tells nobody before.
+# horchen takes the open menu's first two items: it waits until the listener hears the focus
+# come back to the first.
+horchen() {
+  /usr/bin/python3 "$ZUGAENGLICH" ereignisse $$ >"$EREIGNISSE" 2>"$ARBEIT/horcher.log" &
+  HORCHER=$!
+  warten "keine Ereignisse vom Bus" gemeldet bereit
+  warten "der Fokus im Menü wird nicht gemeldet ($1)" gehoert "$1" "$2"
+}
+nicht_horchen() {
+  kill "$HORCHER"
+  wait "$HORCHER" || true
+}
+
+# In the open menu, on its first item (named first), Down to the second and Up back; true once
+# a screen reader listening was told the first got the focus.
 gehoert() {
   xdotool key Down
-  warte_gewaehlt "check box|Passwort-Sicherung ein" "Ab"
+  warte_gewaehlt "check box|$2" "Ab"
   xdotool key Up
-  warte_gewaehlt "check box|Korrekturmöglichkeiten ein" "Auf"
-  gemeldet "focused|1|check box|Korrekturmöglichkeiten ein"
+  warte_gewaehlt "check box|$1" "Auf"
+  gemeldet "focused|1|check box|$1"
 }
 
 starten
@@ -45,11 +63,7 @@ warte_fokus "$EDITOR" "nach dem Start"
 # --- writing window, Einstellungen ---
 xdotool key alt+e
 haken "Korrekturmöglichkeiten ein" an "Alt+E"
-# Listens as a screen reader does; it ends with this script. The program learns of it a moment
-# after it registered, and tells nobody before.
-/usr/bin/python3 "$ZUGAENGLICH" ereignisse $$ >"$EREIGNISSE" 2>"$ARBEIT/horcher.log" &
-warten "keine Ereignisse vom Bus" gemeldet bereit
-warten "der Fokus im Menü wird nicht gemeldet" gehoert
+horchen "Korrekturmöglichkeiten ein" "Passwort-Sicherung ein"
 haken "Korrekturmöglichkeiten ein" an "Alt+E, Ab, Auf"
 xdotool key Down
 haken "Passwort-Sicherung ein" aus "Alt+E, Ab"
@@ -64,9 +78,11 @@ for wert in 0 1; do
   xdotool key k
   warte_gemeldet "checked|$wert|check box|Korrekturmöglichkeiten ein" "K, Haken $wert"
   warte_fokus "$EDITOR" "nach K"
+  nicht_horchen
   xdotool key alt+e
   [ $wert = 1 ] && soll=an || soll=aus
   haken "Korrekturmöglichkeiten ein" $soll "Alt+E nach K"
+  horchen "Korrekturmöglichkeiten ein" "Passwort-Sicherung ein"
 done
 echo "OK: Einstellungen: Korrekturmöglichkeiten mit K aus und wieder ein, gelesen und gemeldet"
 
@@ -74,6 +90,7 @@ echo "OK: Einstellungen: Korrekturmöglichkeiten mit K aus und wieder ein, geles
 klicken "check box" "Sounds ein"
 warte_gemeldet "checked|0|check box|Sounds ein" "Klick auf Sounds"
 warte_fokus "$EDITOR" "nach dem Klick"
+nicht_horchen
 xdotool key alt+e Down Down
 haken "Sounds ein" aus "Alt+E nach dem Klick"
 xdotool key Escape
@@ -83,7 +100,10 @@ warte_fokus "$EDITOR" "nach den Einstellungen"
 echo "OK: Einstellungen: Sounds mit der Maus aus, gelesen und gemeldet"
 
 # The caption that shows the time limit changes with it, and a screen reader is told.
-einstellung z
+xdotool key alt+e
+haken "Korrekturmöglichkeiten ein" an "Alt+E vor dem Zeitintervall"
+horchen "Korrekturmöglichkeiten ein" "Passwort-Sicherung ein"
+xdotool key z
 fokus "Zeit eingeben" "keine Zeitabfrage"
 xdotool key ctrl+a 5 Return
 dialog_weg "Zeit eingeben"
@@ -91,6 +111,7 @@ warte_gemeldet "accessible-name|0|menu item|Zeitintervall = 5..." "Zeit 5"
 echo "OK: Einstellungen: neue Beschriftung des Zeitintervalls gemeldet"
 
 # --- correction window, Fenster ---
+nicht_horchen
 xdotool key ctrl+k
 aktiv "Bitte noch folgende Dateinamen öffnen" "keine Liste fehlender Dateien"
 xdotool key Escape
@@ -98,11 +119,14 @@ dialog_weg "Bitte noch folgende Dateinamen öffnen"
 aktiv "Vergleichen und auswerten" "kein Korrekturfenster"
 xdotool key alt+f
 haken "Korrektur-Fenster" an "Alt+F"
+horchen "Korrektur-Fenster" "Vorlagen-Fenster"
+haken "Korrektur-Fenster" an "Alt+F, Ab, Auf"
 xdotool key Down
 haken "Vorlagen-Fenster" aus "Alt+F, Ab"
 xdotool key Return
 warte_gemeldet "checked|1|check box|Vorlagen-Fenster" "Vorlagen-Fenster gewählt"
 warte_gemeldet "checked|0|check box|Korrektur-Fenster" "Vorlagen-Fenster gewählt"
+nicht_horchen
 xdotool key alt+f
 haken "Korrektur-Fenster" aus "Alt+F nach dem Wechsel"
 xdotool key Down
